@@ -1,37 +1,27 @@
 #include "net/Ladder.h"
 
-#include <array>
+#include "net/Games.h"
 
 namespace net {
 namespace {
 
-struct LadderKind {
-    uint8_t kind;
-    std::array<uint8_t, 5> gameTypes; // level 1 first
-};
-
-constexpr LadderKind kLadderKinds[] = {
-    {11, {1, 2, 3, 0, 0}},
-    {12, {6, 7, 8, 0, 0}},
-    {13, {9, 10, 7, 3, 4}},
-};
+// A room of an unknown ladder kind still draws a ladder, of three levels without games.
+constexpr int kUnknownKindLevels = 3;
 
 } // namespace
 
 Ladder Ladder::OfKind(uint8_t ladderKind)
 {
-    return Ladder(ladderKind == 13 ? 5 : 3);
+    const LadderKindFacts* kind = FindLadderKind(ladderKind);
+    return Ladder(kind ? kind->levels : kUnknownKindLevels);
 }
 
 uint8_t Ladder::GameTypeOf(uint8_t ladderKind, int level)
 {
-    if (level < 1 || level > OfKind(ladderKind).Levels())
+    const LadderKindFacts* kind = FindLadderKind(ladderKind);
+    if (!kind || level < 1 || level > kind->levels)
         return 0;
-    for (const LadderKind& k : kLadderKinds) {
-        if (k.kind == ladderKind)
-            return k.gameTypes[static_cast<size_t>(level - 1)];
-    }
-    return 0;
+    return kind->gameTypes[static_cast<size_t>(level - 1)];
 }
 
 int Ladder::DeskNumber(int level, int desk) const

@@ -3,14 +3,20 @@
 #include "res/ResourceIds.h"
 #include "res/Templates.h"
 
+#include "net/Games.h"
+
 #include <array>
 
 namespace res {
 namespace {
 
 using K = ControlKind;
+using Family = net::GameFamily;
 
-enum class Family { HideAndGuess, Find, Duel };
+const net::GameFacts& GameOf(uint8_t gameType)
+{
+    return *net::FindGame(gameType);
+}
 
 struct Place {
     int id;
@@ -46,11 +52,11 @@ ControlTemplate Common(Family family, const Place& p)
     return label("");
 }
 
-DialogTemplate Game(int id, std::string caption, Family family, std::initializer_list<Place> common)
+DialogTemplate Game(const net::GameFacts& game, std::initializer_list<Place> common)
 {
-    DialogTemplate t{id, std::move(caption), "宋体", 10, 339, 354, kCaption | kSysMenu, {}};
+    DialogTemplate t{game.templateId, std::string(game.caption), "宋体", 10, 339, 354, kCaption | kSysMenu, {}};
     for (const Place& p : common)
-        t.controls.push_back(Common(family, p));
+        t.controls.push_back(Common(game.family, p));
     return t;
 }
 
@@ -71,9 +77,10 @@ void Move(DialogTemplate& t, int id, int x, int y, int width, int height)
 
 // ---- hide and guess
 
-DialogTemplate Tjsm()
+// 田忌赛马's layout, which the other two hide-and-guess games start from.
+DialogTemplate Tjsm(const net::GameFacts& game)
 {
-    DialogTemplate t = Game(IDD_TJSM, "田忌赛马", Family::HideAndGuess, {
+    DialogTemplate t = Game(game, {
         {1010, 275, 49, 46, 11}, {1011, 10, 281, 46, 11}, {1021, 10, 300, 46, 11}, {1020, 10, 318, 46, 11},
         {1029, 95, 297, 25, 8}, {1040, 3, 4, 253, 51}, {1017, 45, 225, 41, 8}, {1018, 45, 254, 41, 8},
         {1019, 109, 220, 45, 8}, {1022, 109, 249, 45, 8}, {1026, 176, 220, 45, 8}, {1023, 176, 249, 45, 8},
@@ -92,11 +99,9 @@ DialogTemplate Tjsm()
 }
 
 // 华容道 and 情缘: the pictures only mark the places, a fourth GIF reveals.
-DialogTemplate RevealGame(int id, const std::string& caption, const std::string& target, int markerY)
+DialogTemplate RevealGame(const net::GameFacts& game, const std::string& target, int markerY)
 {
-    DialogTemplate t = Tjsm();
-    t.id = id;
-    t.caption = caption;
+    DialogTemplate t = Tjsm(game);
     for (int k = 0; k < 3; ++k)
         t.Find(1000 + k)->style = kSunken | kHidden;
     Move(t, 1030, 247, 305);
@@ -111,9 +116,10 @@ DialogTemplate RevealGame(int id, const std::string& caption, const std::string&
 
 // ---- find
 
-DialogTemplate Nuoman()
+// 诺曼底登陆's layout, which the other two find games start from.
+DialogTemplate Nuoman(const net::GameFacts& game)
 {
-    DialogTemplate t = Game(IDD_NUOMAN, "诺曼底登陆", Family::Find, {
+    DialogTemplate t = Game(game, {
         {1010, 281, 54, 46, 10}, {1011, 8, 285, 45, 11}, {1021, 8, 301, 45, 11}, {1020, 8, 317, 45, 11},
         {1029, 95, 297, 25, 8}, {1040, 0, 7, 223, 50}, {1017, 33, 225, 41, 8}, {1018, 33, 254, 41, 8},
         {1019, 90, 220, 45, 8}, {1022, 90, 249, 45, 8}, {1026, 146, 220, 45, 8}, {1023, 146, 249, 45, 8},
@@ -134,9 +140,7 @@ DialogTemplate Nuoman()
 
 DialogTemplate Sanxiao()
 {
-    DialogTemplate t = Nuoman();
-    t.id = IDD_SANXIAO;
-    t.caption = "三笑";
+    DialogTemplate t = Nuoman(GameOf(7));
     Move(t, 1026, 152, t.Find(1026)->y);
     Move(t, 1023, 152, t.Find(1023)->y);
     Move(t, 1028, 263, 224);
@@ -146,9 +150,7 @@ DialogTemplate Sanxiao()
 
 DialogTemplate Sdbgj()
 {
-    DialogTemplate t = Nuoman();
-    t.id = IDD_SDBGJ;
-    t.caption = "三打白骨精";
+    DialogTemplate t = Nuoman(GameOf(2));
     Move(t, 1030, 219, 310);
     t.Find(1031)->text = "我  打";
     Move(t, 1040, 34, 13, 194, 50);
@@ -172,9 +174,9 @@ struct DuelLayout {
 constexpr int kCardWidth = 42;
 constexpr int kCardHeight = 62;
 
-DialogTemplate Duel(int id, std::string caption, const DuelLayout& layout)
+DialogTemplate Duel(const net::GameFacts& game, const DuelLayout& layout)
 {
-    DialogTemplate t = Game(id, std::move(caption), Family::Duel, {
+    DialogTemplate t = Game(game, {
         {1010, 283, 31, 48, 11}, {1011, 9, 294, 48, 11}, {1021, 9, 314, 48, 11}, {1020, 9, 334, 48, 11},
         {1029, 17, 150, 25, 8}, {1040, 0, 0, 214, 51}, {1017, 65, 301, 41, 8}, {1018, 65, 330, 41, 8},
         {1028, 277, 301, 53, 8}, {1025, 277, 330, 53, 8},
@@ -214,7 +216,7 @@ constexpr DuelLayout kFiveCards{5, {17, 82, 147, 212, 277}, {49, 49, 49, 49, 49}
 
 DialogTemplate Wsdh()
 {
-    DialogTemplate t = Duel(IDD_WSDH, "武松打虎", kFiveCards);
+    DialogTemplate t = Duel(GameOf(4), kFiveCards);
     Move(t, 1010, 143, 31);
     Move(t, 1011, 7, 297);
     Move(t, 1021, 7, 318);
@@ -229,14 +231,14 @@ DialogTemplate Wsdh()
 std::vector<DialogTemplate> GameTemplates()
 {
     return {
-        Tjsm(),
-        RevealGame(IDD_HUARONG, "华容道", "华容道", 44),
-        RevealGame(IDD_QINGYUAN, "情缘", "红花", 54),
-        Nuoman(),
+        Tjsm(GameOf(1)),
+        RevealGame(GameOf(9), "华容道", 44),
+        RevealGame(GameOf(6), "红花", 54),
+        Nuoman(GameOf(10)),
         Sanxiao(),
         Sdbgj(),
-        Duel(IDD_CCJJ, "草船借箭", kThreeCards),
-        Duel(IDD_XINGFU, "幸福守则", kThreeCards),
+        Duel(GameOf(3), kThreeCards),
+        Duel(GameOf(8), kThreeCards),
         Wsdh(),
     };
 }

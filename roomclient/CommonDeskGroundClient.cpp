@@ -3,6 +3,7 @@
 #include "roomclient/GameDeskGround.h"
 
 #include "net/DeskList.h"
+#include "net/Games.h"
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
 #include "platform/MessageBoxes.h"
@@ -13,13 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-// Three-seat desks belong to game type 5.
-constexpr uint8_t kThreeSeatGame = 5;
-
-} // namespace
-
 CCommonDeskGroundClient::CCommonDeskGroundClient() = default;
 CCommonDeskGroundClient::~CCommonDeskGroundClient() = default;
 
@@ -29,7 +23,7 @@ bool CCommonDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* p
     ground_ = parent;
     background_ = colour;
     hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
-    seats_ = gameType == kThreeSeatGame ? 3 : 2;
+    seats_ = net::SeatsPerDesk(gameType);
     bitmaps_ = CDeskBitmaps::Load();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

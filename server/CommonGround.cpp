@@ -1,6 +1,7 @@
 #include "server/CommonGround.h"
 
 #include "net/DeskList.h"
+#include "net/Games.h"
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
 #include "net/SeatNotice.h"
@@ -8,8 +9,6 @@
 namespace server {
 
 namespace {
-// Desks of game type 5 have three seats; every other common desk two.
-constexpr uint8_t kThreeSeatGame = 5;
 
 net::SeatEntry SeatOf(const Participant* p)
 {
@@ -23,7 +22,7 @@ net::SeatEntry SeatOf(const Participant* p)
 } // namespace
 
 CommonGround::CommonGround(GroundHost& host, uint8_t gameType)
-    : host_(host), seatsPerDesk_(gameType == kThreeSeatGame ? 3 : 2)
+    : host_(host), seatsPerDesk_(net::SeatsPerDesk(gameType))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "server/HallCatalog.h"
 
+#include "net/Games.h"
 #include "net/Gbk.h"
 
 #include <nlohmann/json.hpp>
@@ -13,26 +14,16 @@ namespace server {
 
 namespace {
 
-struct HallName {
-    uint8_t gameType;
-    std::string_view name;
-};
-
 constexpr std::string_view kCommonGroup = "休闲游戏";
 constexpr std::string_view kChallengeGroup = "闯关挑战";
-constexpr std::array<HallName, 9> kCommonHalls{{
-    {1, "田忌赛马"}, {2, "三打白骨精"}, {3, "草船借箭"}, {4, "武松打虎"}, {6, "情缘"},
-    {7, "三笑"}, {8, "幸福守则"}, {9, "华容道"}, {10, "诺曼底登陆"},
-}};
-constexpr std::array<HallName, 3> kChallengeHalls{{{11, "初级闯关"}, {12, "中级闯关"}, {13, "高级闯关"}}};
 constexpr std::array<std::string_view, 3> kRoomNames{"一号房间", "二号房间", "三号房间"};
 
-net::HallEntry MakeHall(const HallName& h, std::string_view group, net::GroundMode mode, uint16_t number,
-                        size_t rooms, const std::string& address, uint16_t port)
+net::HallEntry MakeHall(std::string_view name, uint8_t gameType, std::string_view group, net::GroundMode mode,
+                        uint16_t number, size_t rooms, const std::string& address, uint16_t port)
 {
     net::HallEntry e;
-    e.hall.name.Set(net::Utf8ToGbk(h.name));
-    e.hall.gameType = h.gameType;
+    e.hall.name.Set(net::Utf8ToGbk(name));
+    e.hall.gameType = gameType;
     e.hall.group.Set(net::Utf8ToGbk(group));
     e.hall.groundMode = static_cast<uint8_t>(mode);
     e.hall.hallNumber = number;
@@ -109,12 +100,14 @@ net::HallList HallCatalog::BuiltIn(const std::string& address, uint16_t portBase
     net::HallList list;
     uint16_t number = 1;
     const auto port = [&] { return portBase == 0 ? uint16_t{0} : static_cast<uint16_t>(portBase + number - 1); };
-    for (const HallName& h : kCommonHalls) {
-        list.halls.push_back(MakeHall(h, kCommonGroup, net::GroundMode::Common, number, 3, address, port()));
+    for (const net::GameFacts& g : net::Games()) {
+        list.halls.push_back(
+            MakeHall(g.caption, g.gameType, kCommonGroup, net::GroundMode::Common, number, 3, address, port()));
         ++number;
     }
-    for (const HallName& h : kChallengeHalls) {
-        list.halls.push_back(MakeHall(h, kChallengeGroup, net::GroundMode::Challenge, number, 2, address, port()));
+    for (const net::LadderKindFacts& k : net::LadderKinds()) {
+        list.halls.push_back(
+            MakeHall(k.name, k.kind, kChallengeGroup, net::GroundMode::Challenge, number, 2, address, port()));
         ++number;
     }
     return list;

@@ -62,8 +62,8 @@ TEST(FontsTest, MissingWindowsFacesFallBackToInstalledChineseFamilies)
 // close to that, or the controls would not sit on the pictures of the background.
 TEST(DialogBuilderTest, GameTemplatesComeOutCloseToTheirBackground)
 {
-    for (int id : {res::IDD_TJSM, res::IDD_HUARONG, res::IDD_QINGYUAN, res::IDD_NUOMAN, res::IDD_SANXIAO,
-                   res::IDD_SDBGJ, res::IDD_CCJJ, res::IDD_XINGFU, res::IDD_WSDH}) {
+    for (int id : {177, 203, 188, 204, 189,
+                   160, 184, 202, 187}) {
         SCOPED_TRACE(id);
         const QSize size = DialogBuilder(*res::FindTemplate(id)).ClientSize();
         EXPECT_NEAR(size.width(), 600, 30);
@@ -90,7 +90,7 @@ protected:
         return widget;
     }
 
-    const res::DialogTemplate& template_ = *res::FindTemplate(res::IDD_TJSM);
+    const res::DialogTemplate& template_ = *res::FindTemplate(177);
     DialogBuilder builder_{template_};
     QDialog dialog_;
     std::map<int, QWidget*> controls_;
@@ -135,7 +135,7 @@ TEST(DialogBuilderTest, PictureTakesTheSizeOfItsBitmapInsideItsFrame)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
 
-    const res::DialogTemplate& t = *res::FindTemplate(res::IDD_TJSM);
+    const res::DialogTemplate& t = *res::FindTemplate(177);
     QDialog dialog;
     DialogBuilder builder(t);
     const auto controls = builder.Build(dialog);
@@ -160,7 +160,7 @@ TEST_F(BuiltGameDialog, HiddenControlsStayHiddenWhenTheDialogShows)
 
 TEST(DialogBuilderTest, FactoryWidgetTakesTheControlsPlaceAndState)
 {
-    const res::DialogTemplate& t = *res::FindTemplate(res::IDD_TJSM);
+    const res::DialogTemplate& t = *res::FindTemplate(177);
     QDialog dialog;
     const res::ControlTemplate* seen = nullptr;
     QWidget* made = nullptr;

@@ -37,15 +37,15 @@ const IdsCase kIdsCases[] = {
     {"GameStart", IDD_GAME_START, "提示信息", {IDOK, IDCANCEL, 1008, 1012, 1015}},
     {"Leave", IDD_LEAVE, "提示", {1009, IDCANCEL}},
     {"ColPanel", IDD_COL_PANEL, "闯关-", {IDOK, 1030, 1033, 1034, 1035, 1036}},
-    {"Tjsm", IDD_TJSM, "田忌赛马", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1030, 1031})},
-    {"Huarong", IDD_HUARONG, "华容道", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1099, 1030, 1031})},
-    {"Qingyuan", IDD_QINGYUAN, "情缘", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1099, 1030, 1031})},
-    {"Nuoman", IDD_NUOMAN, "诺曼底登陆", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
-    {"Sanxiao", IDD_SANXIAO, "三笑", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
-    {"Sdbgj", IDD_SDBGJ, "三打白骨精", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
-    {"Ccjj", IDD_CCJJ, "草船借箭", kDuel3},
-    {"Xingfu", IDD_XINGFU, "幸福守则", kDuel3},
-    {"Wsdh", IDD_WSDH, "武松打虎", With(kDuel3, {1063, 1064, 1073, 1074, 1083, 1084, 1093, 1094})},
+    {"Tjsm", 177, "田忌赛马", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1030, 1031})},
+    {"Huarong", 203, "华容道", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1099, 1030, 1031})},
+    {"Qingyuan", 188, "情缘", With(kGameCommon, {1000, 1001, 1002, 1050, 1051, 1052, 1099, 1030, 1031})},
+    {"Nuoman", 204, "诺曼底登陆", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
+    {"Sanxiao", 189, "三笑", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
+    {"Sdbgj", 160, "三打白骨精", With(kGameCommon, {1000, 1001, 1002, 1003, 1050, 1051, 1052, 1053, 1030, 1031})},
+    {"Ccjj", 184, "草船借箭", kDuel3},
+    {"Xingfu", 202, "幸福守则", kDuel3},
+    {"Wsdh", 187, "武松打虎", With(kDuel3, {1063, 1064, 1073, 1074, 1083, 1084, 1093, 1094})},
 };
 
 class TemplateIdsTest : public ::testing::TestWithParam<IdsCase> {};
@@ -123,7 +123,7 @@ TEST(TemplatesTest, StartDialogOffersTheReminderChoicesInOrder)
 
 TEST(TemplatesTest, GameMessageBoxesAreNeverShown)
 {
-    for (int id : {IDD_TJSM, IDD_HUARONG, IDD_QINGYUAN, IDD_NUOMAN, IDD_SANXIAO, IDD_SDBGJ, IDD_CCJJ, IDD_XINGFU, IDD_WSDH}) {
+    for (int id : {177, 203, 188, 204, 189, 160, 184, 202, 187}) {
         const ControlTemplate* box = FindTemplate(id)->Find(1040);
         SCOPED_TRACE(id);
         EXPECT_EQ(box->kind, ControlKind::Edit);
@@ -149,24 +149,24 @@ struct DerivedCase {
 };
 
 const DerivedCase kDerivedCases[] = {
-    {"Sanxiao", IDD_SANXIAO, IDD_NUOMAN,
+    {"Sanxiao", 189, 204,
      {{1026, 152, 220, 45, 8, "MASTER_LUN2", 0}, {1023, 152, 249, 45, 8, "CLIENT_LUN2", 0},
       {1028, 263, 224, 53, 8, "MASTER_RESULT", 0}, {1025, 263, 253, 53, 8, "CLIENT_RESULT", 0}}, {}},
-    {"Sdbgj", IDD_SDBGJ, IDD_NUOMAN,
+    {"Sdbgj", 160, 204,
      {{1030, 219, 310, 50, 14, "藏起来", 0}, {1031, 277, 311, 50, 14, "我  打", 0},
       {1040, 34, 13, 194, 50, "", kHidden | kMultiline | kReadOnly | kVScroll},
       {1026, 147, 220, 45, 8, "MASTER_LUN2", 0}, {1023, 147, 249, 45, 8, "CLIENT_LUN2", 0}}, {}},
-    {"Huarong", IDD_HUARONG, IDD_TJSM,
+    {"Huarong", 203, 177,
      {{1000, 46, 98, 64, 94, "", kSunken | kHidden}, {1001, 141, 98, 64, 94, "", kSunken | kHidden},
       {1002, 236, 98, 64, 94, "", kSunken | kHidden}, {1030, 247, 305, 77, 14, "设置\"华容道\"的位置", 0},
       {1031, 247, 324, 77, 14, "找出\"华容道\"的位置", 0},
       {1040, 0, 0, 255, 51, "", kHidden | kMultiline | kReadOnly | kVScroll}}, {1099}},
-    {"Qingyuan", IDD_QINGYUAN, IDD_TJSM,
+    {"Qingyuan", 188, 177,
      {{1000, 46, 98, 64, 94, "", kSunken | kHidden}, {1001, 141, 98, 64, 94, "", kSunken | kHidden},
       {1002, 236, 98, 64, 94, "", kSunken | kHidden}, {1030, 247, 305, 77, 14, "设置\"红花\"的位置", 0},
       {1031, 247, 324, 77, 14, "找出\"红花\"的位置", 0},
       {1040, 0, 0, 255, 51, "", kHidden | kMultiline | kReadOnly | kVScroll}}, {1099}},
-    {"Xingfu", IDD_XINGFU, IDD_CCJJ, {}, {}},
+    {"Xingfu", 202, 184, {}, {}},
 };
 
 class DerivedTemplateTest : public ::testing::TestWithParam<DerivedCase> {};
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Templates, DerivedTemplateTest, ::testing::ValuesIn(kDe
 
 TEST(TemplatesTest, RevealMarkersSitWhereEachGameWantsThem)
 {
-    const ControlTemplate* huarong = FindTemplate(IDD_HUARONG)->Find(1099);
-    const ControlTemplate* qingyuan = FindTemplate(IDD_QINGYUAN)->Find(1099);
+    const ControlTemplate* huarong = FindTemplate(203)->Find(1099);
+    const ControlTemplate* qingyuan = FindTemplate(188)->Find(1099);
     EXPECT_EQ(huarong->kind, ControlKind::Button);  // a push button, not owner-drawn
     EXPECT_TRUE(huarong->Has(kHidden));
     EXPECT_EQ(huarong->y, 44);
@@ -266,8 +266,8 @@ TEST_P(DuelCardsTest, CardsRestOnTheirHomeSpots)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DuelCardsTest,
-    ::testing::Values(CardCase{"Ccjj", IDD_CCJJ, {55, 152, 249}, 60, 226, false},
-                      CardCase{"Wsdh", IDD_WSDH, {17, 82, 147, 212, 277}, 49, 222, true}),
+    ::testing::Values(CardCase{"Ccjj", 184, {55, 152, 249}, 60, 226, false},
+                      CardCase{"Wsdh", 187, {17, 82, 147, 212, 277}, 49, 222, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
