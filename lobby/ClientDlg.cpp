@@ -377,6 +377,8 @@ void CClientDlg::ShowLoginDlg()
 
 void CClientDlg::FillHallTree(const net::HallList& halls)
 {
+    // One login's list: a login after a lost connection replaces what the last one brought.
+    tree_->clear();
     tree_->Fill(halls);
 }
 

@@ -96,10 +96,23 @@ void CLobbySession::OnReceive()
         break;
     case net::LobbySplitter::Outcome::Broken:
         // A length no record can have: the stream cannot be followed any further.
-        // It ends as if the server had closed it, which changes nothing here.
+        // It ends as if the server had closed it.
         socket_->Close();
+        OnSocketClose();
         break;
     }
+}
+
+void CLobbySession::OnSocketClose()
+{
+    if (!connected_)
+        return;
+    connected_ = false;
+    loggedIn_ = false;
+    host_->HideTip();
+    platform::messageBoxes().Show(window_, QStringLiteral("与大厅服务器的连接已断开,请重新登录"),
+                                  QStringLiteral("提示信息"), platform::BoxIcon::Information);
+    host_->ShowLoginDlg();
 }
 
 void CLobbySession::OnReceiveMsg(const net::MsgRecord& record)
@@ -168,10 +181,7 @@ void CLobbySession::OnLoginRefused(const net::MsgRecord& record)
 
 void CLobbySession::OnHallList(const net::MsgRecord& record)
 {
-    // The data length field bounds the list, and so do the bytes that came.
-    const net::ByteReader data = record.Data();
-    const size_t n = std::min<size_t>(record.DataLength(), data.Size());
-    host_->FillHallTree(net::HallList::Decode(net::ByteReader(data.Bytes().first(n))));
+    host_->FillHallTree(net::HallList::Decode(record.DeclaredData()));
     host_->HideTip();
 }
 

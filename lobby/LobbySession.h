@@ -47,6 +47,9 @@ private:
     // The socket's receive notification: splits the bytes into records, posted to
     // ourselves one by one.
     void OnReceive();
+    // The connection ended (the server closed it, or its stream broke): it is
+    // forgotten, so the next login connects anew, and the user is asked to log in.
+    void OnSocketClose();
 
     void Send(uint8_t id, std::span<const uint8_t> data = {}, net::EnvelopeKind kind = net::EnvelopeKind::Lobby);
     bool ConnectIfNeeded();

@@ -6,3 +6,8 @@ void CMainClientSocket::OnReceive()
 {
     owner_->OnReceive();
 }
+
+void CMainClientSocket::OnClose()
+{
+    owner_->OnSocketClose();
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby connection: received bytes go to the lobby session that owns the socket.
-// The peer's close changes nothing, so the close notification is not even asked for.
+// The lobby connection: received bytes and the peer's close go to the lobby session
+// that owns the socket.
 #include "platform/ClientSocket.h"
 
 class CLobbySession;
@@ -12,6 +12,7 @@ public:
 
 protected:
     void OnReceive() override;
+    void OnClose() override;
 
 private:
     CLobbySession* owner_;

@@ -8,7 +8,10 @@ ChatRecord ChatRecord::Decode(const ByteReader& r)
 {
     ChatRecord chat{r.U8(0), r.U16(2), r.U16(4), {}};
     const ByteReader text = r.From(kHeaderSize);
-    const size_t limit = std::min<size_t>(r.U16(6), text.Size());
+    // A system line is read for its text alone: its length field is not trusted.
+    const size_t limit = chat.lineType == static_cast<uint8_t>(ChatLine::System)
+        ? text.Size()
+        : std::min<size_t>(r.U16(6), text.Size());
     const auto bytes = text.Bytes().first(limit);
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
     chat.text.assign(bytes.begin(), end);

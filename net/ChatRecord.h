@@ -19,7 +19,7 @@ struct ChatRecord {
     std::string text;      // GBK, without the NUL
 
     // The text ends at its NUL, at its length t, or at the end of the received bytes,
-    // whichever comes first.
+    // whichever comes first; a system line's text ignores t.
     static ChatRecord Decode(const ByteReader& r);
     void Encode(ByteWriter w) const;
     size_t Size() const { return kHeaderSize + text.size() + 1; }

@@ -6,10 +6,10 @@ HallList HallList::Decode(const ByteReader& data)
 {
     HallList list;
     size_t offset = 0;
-    while (offset < data.Size()) {
+    while (offset + HallRecord::kSize <= data.Size()) {
         HallEntry entry{HallRecord::Decode(data.From(offset)), {}};
         offset += HallRecord::kSize;
-        for (uint16_t i = 0; i < entry.hall.roomCount && offset < data.Size(); ++i) {
+        for (uint16_t i = 0; i < entry.hall.roomCount && offset + RoomRecord::kSize <= data.Size(); ++i) {
             entry.rooms.push_back(RoomRecord::Decode(data.From(offset)));
             offset += RoomRecord::kSize;
         }

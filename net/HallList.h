@@ -17,8 +17,9 @@ struct HallEntry {
 struct HallList {
     std::vector<HallEntry> halls;
 
-    // Reads halls while data remains. A hall whose room count reaches past the data
-    // gets only the rooms that begin inside it: no room is made up from nothing.
+    // Reads whole halls while data remains. A hall whose room count reaches past the
+    // data gets only its whole rooms; a piece shorter than a record is ignored, so no
+    // hall or room is made up from nothing.
     static HallList Decode(const ByteReader& data);
     // Each hall's room count is written from its rooms.
     void Encode(ByteWriter w) const;

@@ -55,4 +55,10 @@ MsgRecord MsgRecord::Build(uint8_t id, std::span<const uint8_t> data)
     return record;
 }
 
+ByteReader MsgRecord::DeclaredData() const
+{
+    const ByteReader data = Data();
+    return ByteReader(data.Bytes().first(std::min<size_t>(DataLength(), data.Size())));
+}
+
 } // namespace net

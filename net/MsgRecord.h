@@ -54,6 +54,8 @@ public:
     uint16_t DataLength() const { return Reader().U16(2); }
     // The data as received: from byte 8 to the end of the record.
     ByteReader Data() const { return Reader().From(kRecordHeaderSize); }
+    // The data as declared: its first n bytes, bounded by the bytes received.
+    ByteReader DeclaredData() const;
 
 private:
     std::unique_ptr<uint8_t[]> bytes_;

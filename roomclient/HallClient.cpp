@@ -354,7 +354,7 @@ void CHallClient::OnPlayerLeft(const net::MsgRecord& record)
 
 void CHallClient::OnPlayerList(const net::MsgRecord& record)
 {
-    for (const net::PlayerEntry& entry : net::PlayerEntry::DecodeList(record.Data())) {
+    for (const net::PlayerEntry& entry : net::PlayerEntry::DecodeList(record.DeclaredData())) {
         players_.push_back(entry);
         AddPlayerRow(entry);
         m_pChatCtrl->AddName(NameOf(entry.player), entry.key);

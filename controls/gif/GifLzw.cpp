@@ -58,13 +58,20 @@ inline void CopyString(uint8_t* dst, const uint8_t* src, std::size_t length)
         std::memcpy(dst + i, src + i, 8);
 }
 
+inline uint8_t Colour(uint32_t code)
+{
+    return code <= 0xFF ? static_cast<uint8_t>(code) : 0;
+}
+
 } // namespace
 
 bool GifLzw::Decode(int minCodeSize, const uint8_t* codes, std::size_t size, uint8_t* out, std::size_t count)
 {
-    // Colours take 2 to 8 bits; with fewer the first free code would already need
-    // a wider code than the first codes are read with.
-    if (minCodeSize < 2 || minCodeSize > 8)
+    // With fewer than 2 bits the first free code would already need a wider code than
+    // the first codes are read with; from 12 on the clear code leaves no room in the
+    // table. Sizes 9 to 11 are legal: their colour codes above 255 lie outside every
+    // colour table and read as colour 0.
+    if (minCodeSize < 2 || minCodeSize >= kMaxCodeSize)
         return false;
     const uint32_t clear = 1u << minCodeSize;
     const uint32_t end = clear + 1;
@@ -90,7 +97,7 @@ bool GifLzw::Decode(int minCodeSize, const uint8_t* codes, std::size_t size, uin
         if (afterClear) {
             if (code > clear)
                 return false;
-            out[at] = static_cast<uint8_t>(code);
+            out[at] = Colour(code);
             prevAt = at++;
             prevLength = 1;
             afterClear = false;
@@ -99,7 +106,7 @@ bool GifLzw::Decode(int minCodeSize, const uint8_t* codes, std::size_t size, uin
         std::size_t length;
         if (code < clear) {
             length = 1;
-            out[at] = static_cast<uint8_t>(code);
+            out[at] = Colour(code);
         } else if (code < next) {
             length = length_[code];
             const std::size_t room = count - at;

@@ -15,7 +15,7 @@ public:
     // Decodes the joined sub-block data `codes` into `count` pixels at `out`. Bytes past
     // the end of the data read as 0xFF; pixels past `count` are dropped; pixels the
     // stream never reaches are 0. Returns false when the stream is malformed (a minimum
-    // code size outside 2-8, or a code after a clear code that is not a colour).
+    // code size outside 2-11, or a code after a clear code that is not a colour).
     bool Decode(int minCodeSize, const uint8_t* codes, std::size_t size, uint8_t* out, std::size_t count);
 
 private:

@@ -56,13 +56,30 @@ TEST(GifLzwTest, DecodesCodeStreams)
     }
 }
 
-TEST(GifLzwTest, RefusesMinimumCodeSizesOutsideTwoToEight)
+TEST(GifLzwTest, RefusesMinimumCodeSizesOutsideTwoToEleven)
 {
-    for (int size : {0, 1, 9, 12, 255}) {
+    for (int size : {0, 1, 12, 255}) {
         SCOPED_TRACE(size);
         bool ok = true;
         Decode(size, Bytes(8, 0), 4, &ok);
         EXPECT_FALSE(ok);
+    }
+}
+
+// Sizes 9 to 11 start with 10- to 12-bit codes; a colour code above 255 lies outside
+// every colour table and reads as colour 0.
+TEST(GifLzwTest, DecodesMinimumCodeSizesNineToEleven)
+{
+    for (int size = 9; size <= 11; ++size) {
+        SCOPED_TRACE(size);
+        const uint32_t clear = 1u << size;
+        const int width = size + 1;
+        // clear, 7, 255, 300, the string "7 255" (first free code), end
+        const Bytes codes = PackCodes({{clear, width}, {7, width}, {255, width}, {300, width},
+                                       {clear + 2, width}, {clear + 1, width}});
+        bool ok = false;
+        EXPECT_EQ(Decode(size, codes, 5, &ok), (Bytes{7, 255, 0, 7, 255}));
+        EXPECT_TRUE(ok);
     }
 }
 

@@ -115,6 +115,10 @@ TEST(GifStreamTest, RejectedImagesAreSkippedWithoutLosingTheNextOne)
         {"65535 x 65535 image", Image(0, 0, 0xFFFF, 0xFFFF, 0, 2, FourPixelCodes()) + good + kTrailer, "-F-F"},
         {"minimum code size 0", Image(0, 0, 2, 2, 0, 0, FourPixelCodes()) + good + kTrailer, "-F-F"},
         {"minimum code size 12", Image(0, 0, 2, 2, 0, 12, FourPixelCodes()) + good + kTrailer, "-F-F"},
+        {"minimum code size 11 is an image",
+         Image(0, 0, 2, 2, 0, 11, PackCodes({{2048, 12}, {1, 12}, {2, 12}, {3, 12}, {0, 12}, {2049, 12}})) +
+             good + kTrailer,
+         "FF"},
         {"code after clear beyond the colours",
          Image(0, 0, 2, 2, 0, 2, PackCodes({{4, 3}, {7, 3}, {5, 3}})) + good + kTrailer, "-F-F"},
     };

@@ -233,13 +233,15 @@ TEST_F(LobbySessionTest, ACutFrameIsReportedAfterTheWholeFramesBeforeIt)
     EXPECT_EQ(host.changed[0].points, 9);
 }
 
-TEST_F(LobbySessionTest, AnImpossibleLengthDropsTheConnectionSilently)
+TEST_F(LobbySessionTest, AnImpossibleLengthEndsTheConnectionAsIfTheServerHadClosedIt)
 {
     session.OnLogin(Login());
     ASSERT_TRUE(peer.WaitForEnvelopes(1));
     peer.SendRaw(QByteArray("\x04\x00\x00\x00\x1f\x00\x00\x00", 8));
     EXPECT_TRUE(peer.WaitForClientToGo());
-    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_EQ(boxes.Texts(), QStringList{"与大厅服务器的连接已断开,请重新登录"});
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(host.loginShown, 1);
     EXPECT_EQ(host.quits, 0);
 }
 
@@ -254,9 +256,50 @@ TEST_F(LobbySessionTest, TheHallListRequestReportsAConnectionThatHasEnded)
     ASSERT_TRUE(ScriptedLobbyPeer::WaitFor([&] {
         session.OnChallengeLeft();
         session.OnReceiveMsg(net::MsgRecord::Build(PlayerRecord, net::Encoded(Player("tavik", 1))));
-        return !boxes.Texts().isEmpty();
+        return boxes.Texts().contains("WSAESHUTDOWN");
     }));
-    EXPECT_EQ(boxes.Texts(), QStringList{"WSAESHUTDOWN"});
+    EXPECT_EQ(boxes.Texts().count("WSAESHUTDOWN"), 1);
+}
+
+// A lobby server that restarts ends the connection: the session forgets it, asks the
+// user to log in again, and the next login runs the whole chain on a new connection.
+TEST_F(LobbySessionTest, ALoginAfterTheServerClosedConnectsAnewAndReachesTheHallList)
+{
+    // Each login sends four requests and fills the tree once.
+    const auto loginToHallList = [&](size_t before) {
+        session.OnLogin(Login());
+        ASSERT_TRUE(peer.WaitForEnvelopes(before + 1));
+        ASSERT_TRUE(Answer(U32Msg(Version, net::kClientVersion), before + 2));
+        ASSERT_TRUE(Answer(net::MsgRecord::Build(LoginAccepted), before + 3));
+        ASSERT_TRUE(Answer(net::MsgRecord::Build(PlayerRecord, net::Encoded(Player("tavik", 5))), before + 4));
+        peer.Send(net::MsgRecord::Build(HallList, net::Encoded(OneHall())));
+        ASSERT_TRUE(ScriptedLobbyPeer::WaitFor([&] { return host.filled.size() == before / 4 + 1; }));
+    };
+    loginToHallList(0);
+    peer.Close();
+    ASSERT_TRUE(ScriptedLobbyPeer::WaitFor([&] { return host.loginShown == 1; }));
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_FALSE(session.IsLoggedIn());
+    EXPECT_EQ(boxes.Texts(), QStringList{"与大厅服务器的连接已断开,请重新登录"});
+    EXPECT_EQ(host.tips.last(), "hide");
+
+    loginToHallList(4);
+    EXPECT_EQ(peer.Connections(), 2);
+    EXPECT_TRUE(session.IsLoggedIn());
+    EXPECT_EQ(host.filled[1], OneHall());
+    EXPECT_EQ(host.tips.last(), "hide") << "no wait notice left up";
+}
+
+// Our own goodbye is no loss: ending the session shows nothing.
+TEST_F(LobbySessionTest, EndingTheSessionIsNoLostConnection)
+{
+    session.OnLogin(Login());
+    ASSERT_TRUE(peer.WaitForEnvelopes(1));
+    session.EndSession();
+    ASSERT_TRUE(peer.WaitForClientToGo());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_EQ(host.loginShown, 0);
 }
 
 TEST_F(LobbySessionTest, EndSessionLogsOutOnlyWhenLoggedInAndCloses)

@@ -110,13 +110,13 @@ TEST(HallList, ARoomCountBeyondTheDataMakesUpNoRooms)
     ASSERT_EQ(read.halls.size(), 1u);
     EXPECT_EQ(read.halls[0].rooms, list.halls[0].rooms);
 
-    // A room cut short reads as zero-padded; the hall list still ends with the data.
-    b.resize(72 + 20);
+    // A room or a hall cut short is no record: only whole ones are read.
+    b.resize(b.size() - 1);
     const HallList cut = HallList::Decode(ByteReader(b));
-    ASSERT_EQ(cut.halls[0].rooms.size(), 1u);
-    EXPECT_EQ(cut.halls[0].rooms[0].name.Str(), "r1");
-    EXPECT_EQ(cut.halls[0].rooms[0].roomId, 0);
-    EXPECT_EQ(cut.halls[0].rooms[0].roomNumber, 0u);
+    ASSERT_EQ(cut.halls.size(), 1u);
+    EXPECT_TRUE(cut.halls[0].rooms.empty());
+    b.resize(20);
+    EXPECT_TRUE(HallList::Decode(ByteReader(b)).halls.empty());
 }
 
 TEST(RoomEntry, CopiesTheFieldsOfItsHallAndRoom)

@@ -1,4 +1,5 @@
 #include "net/MsgRecord.h"
+#include "net/PlayerEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,30 @@ TEST(MsgRecord, MovingHandsOverTheBlockAndEmptiesTheSource)
     a = std::move(b);
     EXPECT_TRUE(b.Empty()); // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(a.Size(), 10u);
+}
+
+// The player and hall lists count their entries from the declared length, never from
+// bytes that came after it, nor from bytes that never came.
+TEST(MsgRecord, DeclaredDataIsTheDataLengthBoundedByTheBytesReceived)
+{
+    struct Case {
+        const char* name;
+        uint16_t declared;
+        size_t received;
+        size_t expected;
+    } cases[] = {
+        {"exact", 72, 72, 72},
+        {"more bytes than declared", 36, 72, 36},
+        {"fewer bytes than declared", 108, 72, 72},
+        {"nothing declared", 0, 72, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgRecord record(8 + c.received);
+        ByteWriter(record.MutableBytes()).U16(2, c.declared);
+        EXPECT_EQ(record.DeclaredData().Size(), c.expected);
+        EXPECT_EQ(PlayerEntry::DecodeList(record.DeclaredData()).size(), c.expected / 36);
+    }
 }
 
 } // namespace

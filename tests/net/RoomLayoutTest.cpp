@@ -55,10 +55,13 @@ TEST(ChatRecord, TextEndsAtItsNulItsLengthOrTheReceivedBytes)
         Bytes bytes;
         std::string text;
     } cases[] = {
-        {"length counts the NUL", {2, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0}, "abc"},
-        {"NUL before the length", {2, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 'a', 0, 'c', 'd'}, "a"},
-        {"length shorter than the text", {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0}, "ab"},
-        {"length beyond the received bytes", {2, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 'x', 'y'}, "xy"},
+        {"length counts the NUL", {1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0}, "abc"},
+        {"NUL before the length", {1, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 'a', 0, 'c', 'd'}, "a"},
+        {"length shorter than the text", {1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0}, "ab"},
+        {"system line: text to its NUL", {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0}, "abc"},
+        {"system line without length", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'x', 'y', 0, 'z'}, "xy"},
+        {"system line without NUL", {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 'x', 'y'}, "xy"},
+        {"length beyond the received bytes", {1, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 'x', 'y'}, "xy"},
         {"header cut short", {1, 0, 5}, ""},
     };
     for (const Case& c : cases) {
