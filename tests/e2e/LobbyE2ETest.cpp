@@ -113,4 +113,34 @@ TEST(LobbyE2E, TavikLogsInSeesTheServersHallsOpensARoomAndLogsOutAtExit)
     EXPECT_TRUE(dlg.HasQuit());
 }
 
+// One running client across a server restart: the lost lobby connection brings the
+// login dialog back, and its next 登录 logs in again on a new connection.
+TEST(LobbyE2E, AfterAServerRestartTheNextLoginOfTheSameClientReachesTheHalls)
+{
+    RoomServerRun server({});
+    ASSERT_TRUE(server.Started()) << server.Failure().toStdString();
+    platform::ManualClock clock;
+    platform::RecordingMessageBoxes boxes;
+    CClientDlg dlg;
+    dlg.show();
+    CLoginDlg& login = *dlg.LoginDlg();
+    login.PortEdit()->setText(QString::number(server.LobbyPort()));
+    login.accept();
+    ASSERT_TRUE(WaitFor([&] { return dlg.HallTree()->topLevelItemCount() > 0; })) << boxes.Texts().join('\n').toStdString();
+    const int groups = dlg.HallTree()->topLevelItemCount();
+    EXPECT_FALSE(login.isVisible());
+
+    ASSERT_TRUE(server.Restart()) << server.Failure().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return login.isVisible(); })) << "the login dialog comes back";
+    EXPECT_EQ(boxes.Texts(), QStringList{"与大厅服务器的连接已断开,请重新登录"});
+    EXPECT_FALSE(dlg.Session().IsLoggedIn());
+
+    login.accept();
+    ASSERT_TRUE(WaitFor([&] { return dlg.Session().IsLoggedIn() && !dlg.TipDlg()->isVisible(); }))
+        << boxes.Texts().join('\n').toStdString();
+    EXPECT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join('\n').toStdString();
+    EXPECT_EQ(dlg.HallTree()->topLevelItemCount(), groups) << "the second list replaces the first";
+    EXPECT_EQ(dlg.Session().MyInfo().name.Str(), "tavik");
+}
+
 } // namespace

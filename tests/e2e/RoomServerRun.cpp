@@ -15,13 +15,36 @@ constexpr int kWaitMs = 10000;
 
 RoomServerRun::RoomServerRun(const QStringList& players)
 {
-    const QString db = dir_.filePath(QStringLiteral("morvane.db"));
     for (const QString& name : players) {
-        if (!RunCommand({"--db", db, "--hash-cost", "test", "user", "add", name, "pw"}))
+        if (!RunCommand({"--db", Database(), "--hash-cost", "test", "user", "add", name, "pw"}))
             return;
     }
-    server_.start(QStringLiteral(MORVANE_SERVER_BINARY), {"--db", db, "--hash-cost", "test", "--lobby-port", "0",
-                                                          "--room-port-base", "0", "--quiet"});
+    Start(QStringLiteral("0"));
+}
+
+RoomServerRun::~RoomServerRun()
+{
+    Stop();
+}
+
+bool RoomServerRun::Restart()
+{
+    Stop();
+    const QString port = QString::number(lobbyPort_);
+    lobbyPort_ = 0;
+    Start(port);
+    return Started();
+}
+
+QString RoomServerRun::Database() const
+{
+    return dir_.filePath(QStringLiteral("morvane.db"));
+}
+
+void RoomServerRun::Start(const QString& lobbyPort)
+{
+    server_.start(QStringLiteral(MORVANE_SERVER_BINARY), {"--db", Database(), "--hash-cost", "test", "--lobby-port",
+                                                          lobbyPort, "--room-port-base", "0", "--quiet"});
     QByteArray out;
     while (!out.contains('\n') && server_.waitForReadyRead(kWaitMs))
         out += server_.readAllStandardOutput();
@@ -34,7 +57,7 @@ RoomServerRun::RoomServerRun(const QStringList& players)
     lobbyPort_ = static_cast<uint16_t>(m.captured(1).toUInt());
 }
 
-RoomServerRun::~RoomServerRun()
+void RoomServerRun::Stop()
 {
     if (server_.state() != QProcess::NotRunning) {
         server_.terminate();

@@ -21,8 +21,13 @@ public:
     bool Started() const { return lobbyPort_ != 0; }
     uint16_t LobbyPort() const { return lobbyPort_; }
     const QString& Failure() const { return failure_; }
+    // Stops the server and starts it again on the same lobby port and database.
+    bool Restart();
 
 private:
+    QString Database() const;
+    void Start(const QString& lobbyPort);
+    void Stop();
     bool RunCommand(const QStringList& args);
 
     QTemporaryDir dir_;
