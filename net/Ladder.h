@@ -11,6 +11,7 @@ namespace net {
 class Ladder {
 public:
     static constexpr int kQueuePlaces = 5;
+    static constexpr int kSeats = 2; // a ladder desk seats two
 
     explicit Ladder(int levels) : levels_(levels) {}
     // The ladder of a challenge room's ladder kind (its hall's game type): 5 levels for
