@@ -184,7 +184,7 @@ void CGameDesk::DrawName(QPainter& painter, int seat) const
     const QRect area = NameRect(seat);
     painter.setFont(Font());
     painter.setPen(kNameColour);
-    // Names may run past their area (a wide font); like the original, they are not clipped.
+    // Names may run past their area (a wide font) and are not clipped.
     painter.drawText(QRect(area.left(), area.top(), area.width() + 2 * kFontHeight, area.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, SeatName(seat));
 }
