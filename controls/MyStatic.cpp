@@ -3,11 +3,47 @@
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 const QColor CMyStatic::kDefaultColour(0, 63, 0);
 
 CMyStatic::CMyStatic(QWidget* parent) : QWidget(parent) {}
+
+void CMyStatic::SetText(const QString& text)
+{
+    text_ = text;
+    Grow();
+}
+
+void CMyStatic::SetFontHeight(uint8_t height)
+{
+    fontHeight_ = height;
+    Grow();
+}
+
+void CMyStatic::SetFaceName(const QString& face)
+{
+    face_ = face;
+    Grow();
+}
+
+void CMyStatic::SetAlign(uint8_t align)
+{
+    align_ = align;
+    Grow();
+}
+
+void CMyStatic::Grow()
+{
+    place_ = Place();
+    const QFontMetrics metrics(Font());
+    const QSize need(TextLeft() + metrics.horizontalAdvance(text_), metrics.height());
+    resize(place_.expandedTo(need));
+    grown_ = size();
+}
 
 QFont CMyStatic::Font() const
 {
@@ -21,14 +57,15 @@ QFont CMyStatic::Font() const
 
 int CMyStatic::TextLeft() const
 {
+    const int width = Place().width();
     const int estimate = fontHeight_ / 2 * platform::GbkLength(text_);
-    if (estimate >= width())
+    if (estimate >= width)
         return 0;
     switch (align_) {
     case kCentre:
-        return (width() - estimate) / 2;
+        return (width - estimate) / 2;
     case kRight:
-        return width() - estimate;
+        return width - estimate;
     default:
         return 0;
     }

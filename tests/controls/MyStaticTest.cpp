@@ -2,6 +2,7 @@
 // its dialog's background.
 #include "controls/MyStatic.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,27 @@ TEST(MyStaticAlign, TextStartsByTheEstimatedWidth)
         label.SetAlign(c.align);
         EXPECT_EQ(label.TextLeft(), c.left);
     }
+}
+
+TEST(MyStaticGrow, LettersLargerThanThePlaceAreNotClipped)
+{
+    QWidget dialog;
+    auto* label = new CMyStatic(&dialog);
+    label->setGeometry(10, 10, 30, 13);
+    label->SetFontHeight(36);
+    label->SetText(QStringLiteral("MASTERNAME"));
+    const QFontMetrics metrics(label->Font());
+    EXPECT_GE(label->height(), metrics.height());
+    EXPECT_GE(label->width(), label->TextLeft() + metrics.horizontalAdvance(label->Text()));
+    EXPECT_EQ(label->pos(), QPoint(10, 10));
+    // Alignment still counts within the place the label was given.
+    label->SetFontHeight(12);
+    label->SetText(QStringLiteral("o"));
+    label->SetAlign(2);
+    EXPECT_EQ(label->TextLeft(), 30 - 6);
+    // A place given from outside becomes the new place.
+    label->resize(100, 13);
+    EXPECT_EQ(label->TextLeft(), 100 - 6);
 }
 
 class MyStaticPaint : public ::testing::Test {
