@@ -1,11 +1,10 @@
 #pragma once
-// One open room: a child window of the main dialog that fills its room area, and the
-// room's conversation with its room server (login, players, chat, desks, goodbye).
-#include "net/MsgRecord.h"
-#include "net/PlayerEntry.h"
-#include "net/PlayerRecord.h"
-#include "net/RoomEntry.h"
-#include "net/RoomReassembler.h"
+// One open room as the player sees it: a child window of the main dialog that fills its
+// room area with a title bar, the desk ground, the player list and the chat, and folds
+// its right-hand column away. Its conversation with the room server is its room session,
+// which it owns and whose reports it shows.
+#include "roomclient/RoomSession.h"
+#include "roomclient/RoomSessionHost.h"
 
 #include <QRect>
 #include <QWidget>
@@ -18,49 +17,39 @@
 class CChatCtrl;
 class CGameDeskGround;
 class CHallClientOwner;
-class CRoomSocket;
 class CSplitButton;
 class CSWListCtrl;
 class CTitleBar;
 
-class CHallClient : public QWidget {
+class CHallClient : public QWidget, private CRoomSessionHost {
     Q_OBJECT
 public:
-    // Timers of the room window, each set once and killed by its own first firing.
-    enum Timer { kLoginTimer = 1, kPlayerListTimer = 2, kDeskListTimer = 3 };
-    static constexpr uint32_t kTimerPeriod = 500;
-
     // The owner (the main dialog) outlives the room window.
     explicit CHallClient(CHallClientOwner* owner);
-    // Says goodbye (room message 14) when logged in, then deletes the children and the socket.
+    // Ends the session (its goodbye when logged in), then deletes the children.
     ~CHallClient() override;
 
     // Copies the room entry in; done once, before Create.
-    void SetRoomEntry(const net::RoomEntry& entry) { entry_ = entry; }
-    const net::RoomEntry& RoomEntry() const { return entry_; }
+    void SetRoomEntry(const net::RoomEntry& entry) { session_->SetRoomEntry(entry); }
+    const net::RoomEntry& RoomEntry() const { return session_->RoomEntry(); }
     // The pair by which the main dialog finds an already open room.
-    uint16_t HallNumber() const { return entry_.hallNumber; }
-    uint16_t RoomId() const { return entry_.roomId; }
+    uint16_t HallNumber() const { return RoomEntry().hallNumber; }
+    uint16_t RoomId() const { return RoomEntry().roomId; }
 
     // Becomes a visible child of `parent` at `rect` with the control id (tab key + 120),
-    // creates the children, shows the wait notice "正在登陆房间，请稍候^_^" and sets timer 1,
-    // which connects and logs in 500 ms later.
+    // creates the children and starts the session, which logs in 500 ms later.
     void Create(QWidget* parent, const QRect& rect, int controlId);
     int ControlId() const { return controlId_; }
 
     // The own player record: at opening and whenever the lobby sends a new one (27).
     void SetMyInfo(const net::PlayerRecord& record);
-    const net::PlayerRecord& MyInfo() const { return myInfo_; }
+    const net::PlayerRecord& MyInfo() const { return session_->MyInfo(); }
     // From the desk ground: the own points changed, a game of this room runs or ended.
     void SetMyPoints(int32_t points);
     void SetGameFlag(bool playing);
-    // Desk bytes from the desk ground, sent on the desk channel.
-    void SendDeskMsg(std::span<const uint8_t> deskBytes);
 
-    bool IsLoggedIn() const { return loggedIn_; }
     bool IsExpanded() const { return expanded_; }
-    uint16_t MyKey() const { return myKey_; }
-    const std::vector<net::PlayerEntry>& Players() const { return players_; }
+    CRoomSession* Session() const { return session_.get(); }
 
     CTitleBar* TitleBar() const { return m_pTitleBar; }
     CSplitButton* SplitButton() const { return m_pSplitButton; }
@@ -72,44 +61,27 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class CRoomSocket;
-    // The room socket's notifications.
-    void OnReceive();
-    void OnSocketClose();
-
     void CreateChildren();
     void Relayout();
     void OnFold();
     void OnUnfold();
-
-    void SetOnceTimer(int id);
-    void OnTimer(int id);
-    void ConnectAndLogin();
-    void ShowTip(const QString& text);
-
-    void OnReceiveMsg(const net::MsgRecord& record);
-    void OnLoginAccepted(const net::MsgRecord& record);
-    void OnRoomFull();
-    void OnPlayerEntered(const net::MsgRecord& record);
-    void OnPlayerLeft(const net::MsgRecord& record);
-    void OnPlayerList(const net::MsgRecord& record);
     void AddPlayerRow(const net::PlayerEntry& entry);
-    void OnGemeDeskMsg(const net::MsgRecord& record);
-    void OnChatRecord(std::span<const uint8_t> chatRecord);
-    void SendRoomMsg(uint8_t id, std::span<const uint8_t> data = {});
-    void RoomSend(std::span<const uint8_t> envelope);
+
+    // CRoomSessionHost
+    void ShowTip(const QString& text) override;
+    void HideTip() override;
+    void LoggedIn(uint16_t key) override;
+    void PlayersListed(const std::vector<net::PlayerEntry>& players) override;
+    void PlayerEntered(const net::PlayerEntry& entry) override;
+    void PlayerLeft(const net::PlayerEntry& entry) override;
+    void ChatReceived(std::span<const uint8_t> chatRecord) override;
+    void DeskMsgReceived(const net::MsgRecord& record) override;
+    void CloseRoom() override;
 
     CHallClientOwner* owner_;
     int controlId_ = 0;
-    net::RoomEntry entry_;
-    net::PlayerRecord myInfo_;
-    uint16_t myKey_ = 0;
-    std::unique_ptr<CRoomSocket> m_pSocket;
-    bool connected_ = false;
-    bool loggedIn_ = false;
     bool expanded_ = true;
-    std::vector<net::PlayerEntry> players_;
-    net::RoomReassembler reassembler_;
+    std::unique_ptr<CRoomSession> session_;
 
     CTitleBar* m_pTitleBar = nullptr;
     CSplitButton* m_pSplitButton = nullptr;

@@ -1,6 +1,6 @@
 #include "roomclient/RoomSocket.h"
 
-#include "roomclient/HallClient.h"
+#include "roomclient/RoomSession.h"
 
 void CRoomSocket::OnReceive()
 {

@@ -1,19 +1,19 @@
 #pragma once
-// The connection of one room window to its room server: received bytes and the
-// server's close go to the room window that owns the socket.
+// The connection of one room to its room server: received bytes and the server's
+// close go to the room session that owns the socket.
 #include "platform/ClientSocket.h"
 
-class CHallClient;
+class CRoomSession;
 
 class CRoomSocket : public platform::ClientSocket {
     Q_OBJECT
 public:
-    explicit CRoomSocket(CHallClient* owner) : owner_(owner) {}
+    explicit CRoomSocket(CRoomSession* owner) : owner_(owner) {}
 
 protected:
     void OnReceive() override;
     void OnClose() override;
 
 private:
-    CHallClient* owner_;
+    CRoomSession* owner_;
 };

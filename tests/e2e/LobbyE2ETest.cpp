@@ -95,8 +95,8 @@ TEST(LobbyE2E, TavikLogsInSeesTheServersHallsOpensARoomAndLogsOutAtExit)
     ASSERT_EQ(dlg.OpenRooms().size(), 1u);
     const CHallClient* room = dlg.OpenRooms()[0].window.get();
     EXPECT_EQ(dlg.CurrentTabKey(), 2);
-    clock.Advance(CHallClient::kTimerPeriod);
-    EXPECT_TRUE(WaitFor([&] { return room->IsLoggedIn(); })) << boxes.Texts().join('\n').toStdString();
+    clock.Advance(CRoomSession::kTimerPeriod);
+    EXPECT_TRUE(WaitFor([&] { return room->Session()->IsLoggedIn(); })) << boxes.Texts().join('\n').toStdString();
 
     // What a challenge desk client posts to the main window when a challenge ends.
     QMetaObject::invokeMethod(room->window(), "OnChallengeLeft", Qt::QueuedConnection);

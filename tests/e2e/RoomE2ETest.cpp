@@ -103,12 +103,12 @@ TEST(RoomEndToEnd, TwoPlayersMeetChatTakeASeatAndPart)
     CHallClient* roomB = open(&ownerB, lobbyB.Me(), 600);
 
     // Login, player list and desk list, each 500 ms after the answer before it.
-    clock.Advance(CHallClient::kTimerPeriod);
-    ASSERT_TRUE(Until([&] { return roomA->IsLoggedIn() && roomB->IsLoggedIn(); }));
-    clock.Advance(CHallClient::kTimerPeriod);
+    clock.Advance(CRoomSession::kTimerPeriod);
+    ASSERT_TRUE(Until([&] { return roomA->Session()->IsLoggedIn() && roomB->Session()->IsLoggedIn(); }));
+    clock.Advance(CRoomSession::kTimerPeriod);
     ASSERT_TRUE(Until([&] { return Lists(roomA, "bob") && Lists(roomB, "alice"); }));
     EXPECT_EQ(roomA->PlayerList()->ItemText(0, 0), QStringLiteral("alice"));
-    clock.Advance(CHallClient::kTimerPeriod);
+    clock.Advance(CRoomSession::kTimerPeriod);
     auto* viewB = qobject_cast<CCommonDeskGroundClient*>(roomB->DeskGround()->Client());
     ASSERT_NE(viewB, nullptr);
     ASSERT_TRUE(Until([&] { return viewB->Desk(1) && viewB->HasDeskList(); }));
@@ -121,14 +121,14 @@ TEST(RoomEndToEnd, TwoPlayersMeetChatTakeASeatAndPart)
 
     // Alice asks for seat 1 of desk 3, as her desk client will.
     const net::MsgRecord sit = net::MsgRecord::Build(net::DeskMsg::Sit, std::vector<uint8_t>{1, 1});
-    roomA->SendDeskMsg(net::DeskBytes::Build(3, 0, sit.Bytes()));
+    roomA->Session()->SendDeskMsg(net::DeskBytes::Build(3, 0, sit.Bytes()));
     ASSERT_TRUE(Until([&] { return viewB->Desk(3)->IsOccupied(1); }));
     EXPECT_EQ(viewB->Desk(3)->SeatName(1), QStringLiteral("alice"));
 
     delete roomA;
     ASSERT_TRUE(Until([&] { return !Lists(roomB, "alice"); }));
     EXPECT_TRUE(History(roomB).contains(QStringLiteral("alice离开房间")));
-    EXPECT_EQ(roomB->Players().size(), 1u);
+    EXPECT_EQ(roomB->Session()->Players().size(), 1u);
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
 }
 

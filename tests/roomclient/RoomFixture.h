@@ -2,16 +2,12 @@
 // A room window in a shown top-level window, talking to a scripted room peer on the
 // manual clock, with a recording owner and recorded message boxes.
 #include "FakeRoomOwner.h"
+#include "RoomMessages.h"
 #include "ScriptedRoomPeer.h"
 
 #include "roomclient/ChatCtrl.h"
 #include "roomclient/HallClient.h"
 
-#include "net/ByteWriter.h"
-#include "net/ChatRecord.h"
-#include "net/MsgIds.h"
-#include "net/PlayerEntry.h"
-#include "platform/Text.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 
@@ -24,47 +20,6 @@
 
 namespace roomtest {
 
-inline constexpr uint32_t kRoomNumber = 0x01020304;
-
-inline net::PlayerRecord Record(const char* name, int32_t points)
-{
-    net::PlayerRecord r;
-    r.name = name;
-    r.tally = 3;
-    r.points = points;
-    return r;
-}
-
-inline net::PlayerEntry Entry(const char* name, uint16_t key, int32_t points = 10)
-{
-    return {Record(name, points), key};
-}
-
-inline net::MsgRecord Msg(uint8_t id, std::vector<uint8_t> data = {})
-{
-    return net::MsgRecord::Build(id, data);
-}
-
-inline net::MsgRecord KeyMsg(uint16_t key)
-{
-    return Msg(net::RoomMsg::LoginAccepted, {static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8)});
-}
-
-inline net::MsgRecord PlayerMsg(uint8_t id, const net::PlayerEntry& entry)
-{
-    return Msg(id, net::Encoded(entry));
-}
-
-inline net::MsgRecord ChatMsg(uint16_t sender, uint16_t receiver, const char* text)
-{
-    net::ChatRecord chat;
-    chat.lineType = static_cast<uint8_t>(net::ChatLine::Player);
-    chat.sender = sender;
-    chat.receiver = receiver;
-    chat.text = text;
-    return Msg(net::RoomMsg::Chat, net::Encoded(chat));
-}
-
 class RoomFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -73,16 +28,7 @@ protected:
         top->resize(600, 500);
         top->show();
         room = new CHallClient(&owner);
-        net::RoomEntry entry;
-        entry.gameType = 1;
-        entry.groundMode = 1;
-        entry.hallNumber = 3;
-        entry.roomId = 2;
-        entry.address = "127.0.0.1";
-        entry.port = peer.Port();
-        entry.roomName = platform::ToGbk(QStringLiteral("聊天室")).toStdString();
-        entry.roomNumber = kRoomNumber;
-        room->SetRoomEntry(entry);
+        room->SetRoomEntry(RoomAt(peer.Port()));
         room->Create(top.get(), QRect(0, 0, 590, 490), 122);
         room->SetMyInfo(Record("tavik", 120));
     }
@@ -92,15 +38,15 @@ protected:
     // Timer 1 and the server's acceptance.
     void LogIn(uint16_t key = 5)
     {
-        clock.Advance(CHallClient::kTimerPeriod);
+        clock.Advance(CRoomSession::kTimerPeriod);
         ASSERT_TRUE(peer.WaitForEnvelopes(1));
         peer.Send(KeyMsg(key));
-        ASSERT_TRUE(Until([&] { return room->IsLoggedIn(); }));
+        ASSERT_TRUE(Until([&] { return room->Session()->IsLoggedIn(); }));
     }
     // Through the player list to the desk list request.
     void LoadPlayers(const std::vector<net::PlayerEntry>& players)
     {
-        clock.Advance(CHallClient::kTimerPeriod);
+        clock.Advance(CRoomSession::kTimerPeriod);
         peer.Send(Msg(net::RoomMsg::PlayerList, net::PlayerEntry::EncodeList(players)));
         const QString loadingDesks = QStringLiteral("正在下载游戏桌信息，请稍候^_^");
         ASSERT_TRUE(Until([&] { return owner.Tip() == loadingDesks; }));

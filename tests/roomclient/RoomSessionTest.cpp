@@ -1,30 +1,84 @@
-#include "RoomFixture.h"
+// The room session against a room server scripted by the test over loopback, with no
+// widget anywhere: what it sends, what it keeps, and what it reports to its host.
+#include "FakeSessionHost.h"
+#include "RoomMessages.h"
+#include "ScriptedRoomPeer.h"
 
-#include "roomclient/CommonDeskGroundClient.h"
-#include "roomclient/GameDeskGround.h"
+#include "roomclient/RoomSession.h"
 
-#include "controls/MyEdit.h"
-#include "controls/SWComboBox.h"
-#include "controls/SWListCtrl.h"
+#include "net/ByteReader.h"
 #include "net/DeskList.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QTest>
+#include <QTcpServer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
 using namespace roomtest;
 
-class RoomSessionTest : public RoomFixture {
+class RoomSessionTest : public ::testing::Test {
 protected:
-    CSWListCtrl* List() { return room->PlayerList(); }
+    void SetUp() override
+    {
+        before = Widgets();
+        session = std::make_unique<CRoomSession>(&host);
+        session->SetRoomEntry(RoomAt(peer.Port()));
+        session->SetMyInfo(Record("tavik", 120));
+        session->Start();
+    }
+    // The session stands without the window: not one widget was made.
+    void TearDown() override
+    {
+        session.reset();
+        EXPECT_TRUE((Widgets() - before).isEmpty());
+    }
+
+    static QSet<QWidget*> Widgets()
+    {
+        const QWidgetList all = QApplication::allWidgets();
+        return {all.begin(), all.end()};
+    }
+    bool Until(const std::function<bool()>& done) { return ScriptedRoomPeer::WaitFor(done); }
+    bool Logged(const QString& line)
+    {
+        return Until([&] { return host.log.contains(line); });
+    }
+    void LogIn(uint16_t key = 5)
+    {
+        clock.Advance(CRoomSession::kTimerPeriod);
+        ASSERT_TRUE(peer.WaitForEnvelopes(1));
+        peer.Send(KeyMsg(key));
+        ASSERT_TRUE(Until([&] { return session->IsLoggedIn(); }));
+    }
+    void LoadPlayers(const std::vector<net::PlayerEntry>& players)
+    {
+        clock.Advance(CRoomSession::kTimerPeriod);
+        peer.Send(Msg(net::RoomMsg::PlayerList, net::PlayerEntry::EncodeList(players)));
+        const QString loadingDesks = QStringLiteral("正在下载游戏桌信息，请稍候^_^");
+        ASSERT_TRUE(Until([&] { return host.Tip() == loadingDesks; }));
+    }
+
+    platform::ManualClock clock;
+    platform::RecordingMessageBoxes boxes;
+    ScriptedRoomPeer peer;
+    FakeSessionHost host;
+    std::unique_ptr<CRoomSession> session;
+    QSet<QWidget*> before;
 };
 
 TEST_F(RoomSessionTest, TimersChainLoginPlayersAndDesks)
 {
-    EXPECT_EQ(owner.Tip(), QStringLiteral("正在登陆房间，请稍候^_^"));
+    EXPECT_EQ(host.tips, (QStringList{"hide", "show 正在登陆房间，请稍候^_^"}));
     clock.Advance(499);
-    EXPECT_TRUE(clock.HasTimer(room, CHallClient::kLoginTimer));
+    EXPECT_TRUE(clock.HasTimer(session.get(), CRoomSession::kLoginTimer));
     EXPECT_TRUE(peer.Ids().empty());
     clock.Advance(1);
     ASSERT_TRUE(peer.WaitForEnvelopes(1));
@@ -36,59 +90,47 @@ TEST_F(RoomSessionTest, TimersChainLoginPlayersAndDesks)
     EXPECT_EQ(std::vector<uint8_t>(login.bytes.begin() + 8, login.bytes.end()),
               net::Encoded(Record("tavik", 120)));
     EXPECT_EQ(clock.Sleeps(), std::vector<uint32_t>{100});
-    EXPECT_FALSE(clock.HasTimer(room, CHallClient::kLoginTimer));
+    EXPECT_FALSE(clock.HasTimer(session.get(), CRoomSession::kLoginTimer));
 
     peer.Send(KeyMsg(5));
-    ASSERT_TRUE(Until([&] { return room->IsLoggedIn(); }));
-    EXPECT_EQ(room->MyKey(), 5);
-    EXPECT_EQ(owner.Tip(), QStringLiteral("正在下载玩家信息，请稍候^_^"));
+    ASSERT_TRUE(Logged("key 5"));
+    EXPECT_TRUE(session->IsLoggedIn());
+    EXPECT_EQ(session->MyKey(), 5);
+    EXPECT_EQ(host.Tip(), QStringLiteral("正在下载玩家信息，请稍候^_^"));
     clock.Advance(499);
-    EXPECT_TRUE(clock.HasTimer(room, CHallClient::kPlayerListTimer));
+    EXPECT_TRUE(clock.HasTimer(session.get(), CRoomSession::kPlayerListTimer));
     clock.Advance(1);
-    EXPECT_FALSE(clock.HasTimer(room, CHallClient::kPlayerListTimer));
+    EXPECT_FALSE(clock.HasTimer(session.get(), CRoomSession::kPlayerListTimer));
     ASSERT_TRUE(peer.WaitForEnvelopes(2));
     EXPECT_EQ(peer.Ids().back(), net::RoomMsg::PlayerListRequest);
     EXPECT_EQ(peer.Envelopes().back().bytes.size(), 8u);
 
     peer.Send(Msg(net::RoomMsg::PlayerList,
                   net::PlayerEntry::EncodeList({Entry("zoe", 9, 40), Entry("tavik", 5, 120)})));
-    ASSERT_TRUE(Until([&] { return room->Players().size() == 2; }));
-    EXPECT_EQ(owner.Tip(), QStringLiteral("正在下载游戏桌信息，请稍候^_^"));
+    ASSERT_TRUE(Logged("listed zoe/9,tavik/5"));
+    EXPECT_EQ(session->Players(), (std::vector<net::PlayerEntry>{Entry("zoe", 9, 40), Entry("tavik", 5, 120)}));
+    EXPECT_EQ(host.Tip(), QStringLiteral("正在下载游戏桌信息，请稍候^_^"));
     clock.Advance(499);
-    EXPECT_TRUE(clock.HasTimer(room, CHallClient::kDeskListTimer));
+    EXPECT_TRUE(clock.HasTimer(session.get(), CRoomSession::kDeskListTimer));
     clock.Advance(1);
     ASSERT_TRUE(peer.WaitForEnvelopes(3));
     EXPECT_EQ(peer.Ids().back(), net::RoomMsg::DeskListRequest);
 
     std::vector<net::DeskRecord> desks(net::kRoomDeskCount);
-    desks[1].seats[0].player.name = "zoe";
-    desks[1].seats[0].occupied = 1;
-    peer.Send(Msg(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks)));
-    auto* view = qobject_cast<CCommonDeskGroundClient*>(room->DeskGround()->Client());
-    ASSERT_TRUE(Until([&] { return view->Desk(2)->IsOccupied(1); }));
-    EXPECT_EQ(owner.tips.last(), QStringLiteral("hide"));
+    const net::MsgRecord deskList = Msg(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks));
+    peer.Send(deskList);
+    ASSERT_TRUE(Logged(QStringLiteral("desk 32 of %1 bytes").arg(deskList.Size())));
+    EXPECT_EQ(host.tips.last(), QStringLiteral("hide"));
     EXPECT_TRUE(boxes.Texts().isEmpty());
-}
-
-TEST_F(RoomSessionTest, PlayerListPinsTheOwnRow)
-{
-    LogIn();
-    LoadPlayers({Entry("zoe", 9, 40), Entry("tavik", 5, 120), Entry("amy", 7, 3)});
-    ASSERT_EQ(List()->RowCount(), 3);
-    EXPECT_EQ(List()->ItemText(0, 0), QStringLiteral("tavik"));
-    EXPECT_EQ(List()->ItemText(0, 1), QStringLiteral("120"));
-    EXPECT_EQ(room->ChatCtrl()->NameOfKey(7), QStringLiteral("amy"));
-    // The names already present come without entry lines.
-    EXPECT_FALSE(History().contains(QStringLiteral("进入房间")));
 }
 
 TEST_F(RoomSessionTest, EmptyPlayerListStillAsksForTheDesks)
 {
     LogIn();
     LoadPlayers({});
-    EXPECT_EQ(List()->RowCount(), 0);
-    EXPECT_TRUE(room->Players().empty());
-    EXPECT_TRUE(clock.HasTimer(room, CHallClient::kDeskListTimer));
+    EXPECT_TRUE(host.log.contains("listed "));
+    EXPECT_TRUE(session->Players().empty());
+    EXPECT_TRUE(clock.HasTimer(session.get(), CRoomSession::kDeskListTimer));
 }
 
 TEST_F(RoomSessionTest, PlayerEnteringTwiceLeavesOnceAtATime)
@@ -97,80 +139,47 @@ TEST_F(RoomSessionTest, PlayerEnteringTwiceLeavesOnceAtATime)
     LoadPlayers({Entry("tavik", 5)});
     peer.Send(PlayerMsg(net::RoomMsg::PlayerEntered, Entry("dup", 8, 11)));
     peer.Send(PlayerMsg(net::RoomMsg::PlayerEntered, Entry("dup", 8, 11)));
-    ASSERT_TRUE(Until([&] { return room->Players().size() == 3; }));
-    EXPECT_EQ(List()->RowCount(), 3);
-    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->count(), 3);
-    EXPECT_EQ(History().count(QStringLiteral("dup进入房间")), 2);
+    ASSERT_TRUE(Until([&] { return session->Players().size() == 3; }));
+    EXPECT_EQ(host.log.count("entered dup/8"), 2);
 
     peer.Send(PlayerMsg(net::RoomMsg::PlayerLeft, Entry("dup", 8)));
-    ASSERT_TRUE(Until([&] { return room->Players().size() == 2; }));
-    EXPECT_EQ(List()->RowCount(), 2);
-    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->count(), 2);
-    EXPECT_EQ(History().count(QStringLiteral("dup离开房间")), 1);
+    ASSERT_TRUE(Until([&] { return session->Players().size() == 2; }));
+    EXPECT_EQ(host.log.count("left dup/8"), 1);
 
-    // A key nobody has: the table keeps its entries; the row goes by the name it carries.
+    // A key nobody has: the table keeps its entries; the window still hears of the name.
     peer.Send(PlayerMsg(net::RoomMsg::PlayerLeft, Entry("dup", 99)));
-    ASSERT_TRUE(Until([&] { return List()->RowCount() == 1; }));
-    EXPECT_EQ(room->Players().size(), 2u);
+    ASSERT_TRUE(Logged("left dup/99"));
+    EXPECT_EQ(session->Players(), (std::vector<net::PlayerEntry>{Entry("tavik", 5, 10), Entry("dup", 8, 11)}));
 }
 
-TEST_F(RoomSessionTest, LobbyRecordUpdatesRowZero)
+TEST_F(RoomSessionTest, RoomFullAsksTheHostToClose)
 {
-    LogIn();
-    LoadPlayers({Entry("zoe", 9, 40), Entry("tavik", 5, 120)});
-    room->SetMyInfo(Record("tavik", 777));
-    EXPECT_EQ(List()->ItemText(0, 1), QStringLiteral("777"));
-    EXPECT_EQ(room->MyInfo().points, 777);
-    EXPECT_EQ(List()->ItemText(1, 1), QStringLiteral("40"));
-}
-
-TEST_F(RoomSessionTest, DoubleClickedPlayerBecomesTheReceiver)
-{
-    LogIn();
-    LoadPlayers({Entry("tavik", 5), Entry("zoe", 9)});
-    QTreeWidgetItem* zoe = List()->topLevelItem(List()->FindItem(0, QStringLiteral("zoe")));
-    const QPoint at = List()->visualItemRect(zoe).center();
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->currentText(), QStringLiteral("zoe"));
-}
-
-TEST_F(RoomSessionTest, OwnRecordReachesTheDeskView)
-{
-    room->SetMyInfo(Record("tavik", 55));
-    auto* view = qobject_cast<CCommonDeskGroundClient*>(room->DeskGround()->Client());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->MyInfo(), Record("tavik", 55));
-}
-
-TEST_F(RoomSessionTest, RoomFullClosesTheRoom)
-{
-    clock.Advance(CHallClient::kTimerPeriod);
+    host.onClose = [&] { session.reset(); };
+    clock.Advance(CRoomSession::kTimerPeriod);
     ASSERT_TRUE(peer.WaitForEnvelopes(1));
     peer.Send(Msg(net::RoomMsg::RoomFull));
-    ASSERT_TRUE(Until([&] { return !owner.closed.empty(); }));
+    ASSERT_TRUE(Logged("close"));
     EXPECT_EQ(boxes.Texts(), QStringList{"房间人数已经满了，请尝试登陆其他房间"});
-    EXPECT_EQ(owner.tips.last(), QStringLiteral("hide"));
-    ASSERT_TRUE(Until([&] { return room.isNull(); }));
+    EXPECT_EQ(host.tips.last(), QStringLiteral("hide"));
     // Never logged in: no goodbye.
     ASSERT_TRUE(peer.WaitForClientToGo());
     EXPECT_EQ(peer.Ids(), std::vector<uint8_t>{net::RoomMsg::Login});
 }
 
-TEST_F(RoomSessionTest, ClosingBeforeAcceptanceSaysNoGoodbye)
+TEST_F(RoomSessionTest, EndingBeforeAcceptanceSaysNoGoodbye)
 {
-    clock.Advance(CHallClient::kTimerPeriod);
+    clock.Advance(CRoomSession::kTimerPeriod);
     ASSERT_TRUE(peer.WaitForEnvelopes(1));
-    delete room;
+    session.reset();
     ASSERT_TRUE(peer.WaitForClientToGo());
     EXPECT_EQ(peer.Ids(), std::vector<uint8_t>{net::RoomMsg::Login});
 }
 
-TEST_F(RoomSessionTest, ClosingALoggedInRoomSaysGoodbye)
+TEST_F(RoomSessionTest, EndingALoggedInSessionSaysGoodbye)
 {
     LogIn();
     clock.ClearSleeps();
-    delete room;
+    session.reset();
     ASSERT_TRUE(peer.WaitForClientToGo());
     EXPECT_EQ(peer.Ids(), (std::vector<uint8_t>{net::RoomMsg::Login, net::RoomMsg::Leave}));
     EXPECT_EQ(clock.Sleeps(), std::vector<uint32_t>{100});
@@ -179,22 +188,19 @@ TEST_F(RoomSessionTest, ClosingALoggedInRoomSaysGoodbye)
 TEST_F(RoomSessionTest, ChatGoesBothWays)
 {
     LogIn(5);
-    LoadPlayers({Entry("tavik", 5), Entry("zoe", 9)});
-    room->ChatCtrl()->Input()->setPlainText(QStringLiteral("  hi  "));
-    room->ChatCtrl()->Send();
-    // Login, player list request, the line.
-    ASSERT_TRUE(peer.WaitForEnvelopes(3));
+    net::ChatRecord line;
+    line.lineType = static_cast<uint8_t>(net::ChatLine::Player);
+    line.sender = 5;
+    line.text = "hi";
+    session->SendChat(net::Encoded(line));
+    ASSERT_TRUE(peer.WaitForEnvelopes(2));
     const ReceivedEnvelope& sent = peer.Envelopes().back();
     EXPECT_EQ(sent.Id(), net::RoomMsg::Chat);
-    EXPECT_EQ(sent.bytes.size(), 8u + 15u);
-    const net::ChatRecord chat = net::ChatRecord::Decode(net::ByteReader(sent.bytes).From(8));
-    EXPECT_EQ(chat.text, "hi");
-    EXPECT_EQ(chat.sender, 5);
-    EXPECT_EQ(chat.receiver, 0);
+    EXPECT_EQ(sent.channel, 1);
+    EXPECT_EQ(std::vector<uint8_t>(sent.bytes.begin() + 8, sent.bytes.end()), net::Encoded(line));
 
     peer.Send(ChatMsg(9, 5, "hello you"));
-    ASSERT_TRUE(Until([&] { return History().contains(QStringLiteral("hello you")); }));
-    EXPECT_TRUE(History().contains(QStringLiteral("[zoe]->[你] hello you")));
+    ASSERT_TRUE(Logged("chat hello you"));
 }
 
 TEST_F(RoomSessionTest, MessagesByIdGoWhereTheyBelong)
@@ -204,24 +210,30 @@ TEST_F(RoomSessionTest, MessagesByIdGoWhereTheyBelong)
         const char* name;
         uint8_t id;
         QStringList boxes;
+        QString reported;
     };
     const Case cases[] = {
-        {"leave is not for clients", 14, {"[CHallClient::OnReceiveMsg]未知消息ID=14"}},
-        {"twenty", 20, {"[CHallClient::OnReceiveMsg]未知消息ID=20"}},
-        {"zero", 0, {"[CHallClient::OnReceiveMsg]未知消息ID=0"}},
-        {"desk level 30", 30, {}},
-        {"desk level 34", 34, {}},
-        {"desk level 255", 255, {}},
-        {"desk list missing", 33, {"下载游戏桌信息失败"}},
+        {"leave is not for clients", 14, {"[CHallClient::OnReceiveMsg]未知消息ID=14"}, {}},
+        {"twenty", 20, {"[CHallClient::OnReceiveMsg]未知消息ID=20"}, {}},
+        {"zero", 0, {"[CHallClient::OnReceiveMsg]未知消息ID=0"}, {}},
+        {"desk level 30", 30, {}, "desk 30 of 11 bytes"},
+        {"desk level 34", 34, {}, "desk 34 of 11 bytes"},
+        {"desk level 255", 255, {}, "desk 255 of 11 bytes"},
+        {"desk list missing", 33, {"下载游戏桌信息失败"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.Clear();
+        host.log.clear();
         peer.Send(Msg(c.id, {1, 2, 3}));
         // A chat line after it shows when the message has been handled.
         peer.Send(ChatMsg(5, 0, c.name));
-        ASSERT_TRUE(Until([&] { return History().contains(QString::fromUtf8(c.name)); }));
+        ASSERT_TRUE(Logged(QStringLiteral("chat ") + c.name));
         EXPECT_EQ(boxes.Texts(), c.boxes);
+        const QStringList expected = c.reported.isEmpty()
+            ? QStringList{QStringLiteral("chat ") + c.name}
+            : QStringList{c.reported, QStringLiteral("chat ") + c.name};
+        EXPECT_EQ(host.log, expected);
     }
 }
 
@@ -229,23 +241,14 @@ TEST_F(RoomSessionTest, DeskBytesGoOnTheDeskChannel)
 {
     LogIn();
     clock.ClearSleeps();
-    const uint8_t desk[] = {12, 0, 1, 0, 2, 0, 0, 0, 0, 0, 1, 2};
-    room->DeskGround()->SendTransMsg(desk, sizeof desk);
+    const std::vector<uint8_t> desk{12, 0, 1, 0, 2, 0, 0, 0, 0, 0, 1, 2};
+    session->SendDeskMsg(desk);
     ASSERT_TRUE(peer.WaitForEnvelopes(2));
     const ReceivedEnvelope& sent = peer.Envelopes().back();
     EXPECT_EQ(sent.channel, 2);
     EXPECT_EQ(sent.target, kRoomNumber);
-    EXPECT_EQ(sent.bytes, std::vector<uint8_t>(std::begin(desk), std::end(desk)));
+    EXPECT_EQ(sent.bytes, desk);
     EXPECT_EQ(clock.Sleeps(), std::vector<uint32_t>{100});
-}
-
-TEST_F(RoomSessionTest, DeskGroundReportsReachTheOwner)
-{
-    room->DeskGround()->SetPlaying(1);
-    room->DeskGround()->SetMyPoints(95);
-    EXPECT_EQ(owner.gameFlags, std::vector<bool>{true});
-    EXPECT_EQ(owner.points, std::vector<int32_t>{95});
-    EXPECT_EQ(room->MyInfo().points, 95);
 }
 
 TEST_F(RoomSessionTest, ServerClosingTheConnectionIsShown)
@@ -254,7 +257,6 @@ TEST_F(RoomSessionTest, ServerClosingTheConnectionIsShown)
     peer.Close();
     ASSERT_TRUE(Until([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ(boxes.Texts(), QStringList{"SOCKET已经关闭"});
-    EXPECT_FALSE(room.isNull());
 }
 
 TEST_F(RoomSessionTest, BrokenStreamIsTreatedAsAClose)
@@ -269,31 +271,27 @@ TEST_F(RoomSessionTest, BrokenStreamIsTreatedAsAClose)
     ASSERT_TRUE(peer.WaitForClientToGo());
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), QStringList{"SOCKET已经关闭"});
-    EXPECT_FALSE(History().contains(QStringLiteral("after")));
+    EXPECT_FALSE(host.log.contains("chat after"));
 }
 
 TEST(RoomSessionFailures, NoServerMeansConnectFailedAndNothingRetried)
 {
     platform::ManualClock clock;
     platform::RecordingMessageBoxes boxes;
-    FakeRoomOwner owner;
-    QWidget top;
-    top.resize(600, 500);
-    auto* room = new CHallClient(&owner);
-    net::RoomEntry entry;
-    entry.groundMode = 1;
-    entry.address = "127.0.0.1";
+    FakeSessionHost host;
+    uint16_t closedPort = 0;
     {
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost, 0);
-        entry.port = closed.serverPort();
+        closedPort = closed.serverPort();
     }
-    room->SetRoomEntry(entry);
-    room->Create(&top, QRect(0, 0, 590, 490), 121);
-    clock.Advance(CHallClient::kTimerPeriod);
+    CRoomSession session(&host);
+    session.SetRoomEntry(RoomAt(closedPort));
+    session.Start();
+    clock.Advance(CRoomSession::kTimerPeriod);
     EXPECT_EQ(boxes.Texts(), QStringList{"连接失败,退出"});
-    EXPECT_EQ(owner.Tip(), QStringLiteral("正在登陆房间，请稍候^_^"));
-    clock.Advance(10 * CHallClient::kTimerPeriod);
+    EXPECT_EQ(host.Tip(), QStringLiteral("正在登陆房间，请稍候^_^"));
+    clock.Advance(10 * CRoomSession::kTimerPeriod);
     EXPECT_EQ(boxes.Texts().size(), 1);
 }
 

@@ -1,8 +1,10 @@
 #include "RoomFixture.h"
 
+#include "roomclient/CommonDeskGroundClient.h"
 #include "roomclient/GameDeskGround.h"
 
 #include "controls/MyEdit.h"
+#include "controls/SWComboBox.h"
 #include "controls/SWListCtrl.h"
 #include "controls/SplitButton.h"
 #include "controls/TitleBar.h"
@@ -82,6 +84,133 @@ TEST_F(RoomWindowTest, ResizingWhileFoldedKeepsTheColumnHidden)
                          QRect(500, 0, 200, 200), QRect(500, 200, 200, 200)});
 }
 
+// ---- what the window shows of its session
+
+TEST_F(RoomWindowTest, PlayerListPinsTheOwnRowAndNamesReachTheChat)
+{
+    LogIn();
+    LoadPlayers({Entry("zoe", 9, 40), Entry("tavik", 5, 120), Entry("amy", 7, 3)});
+    CSWListCtrl* list = room->PlayerList();
+    ASSERT_EQ(list->RowCount(), 3);
+    EXPECT_EQ(list->ItemText(0, 0), QStringLiteral("tavik"));
+    EXPECT_EQ(list->ItemText(0, 1), QStringLiteral("120"));
+    EXPECT_EQ(room->ChatCtrl()->NameOfKey(7), QStringLiteral("amy"));
+    // The names already present come without entry lines.
+    EXPECT_FALSE(History().contains(QStringLiteral("进入房间")));
+}
+
+TEST_F(RoomWindowTest, PlayersComingAndGoingChangeRowsNamesAndHistory)
+{
+    LogIn();
+    LoadPlayers({Entry("tavik", 5)});
+    peer.Send(PlayerMsg(net::RoomMsg::PlayerEntered, Entry("dup", 8, 11)));
+    peer.Send(PlayerMsg(net::RoomMsg::PlayerEntered, Entry("dup", 8, 11)));
+    ASSERT_TRUE(Until([&] { return room->PlayerList()->RowCount() == 3; }));
+    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->count(), 3);
+    ASSERT_TRUE(Until([&] { return History().count(QStringLiteral("dup进入房间")) == 2; }));
+
+    peer.Send(PlayerMsg(net::RoomMsg::PlayerLeft, Entry("dup", 8)));
+    ASSERT_TRUE(Until([&] { return room->PlayerList()->RowCount() == 2; }));
+    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->count(), 2);
+    EXPECT_EQ(History().count(QStringLiteral("dup离开房间")), 1);
+}
+
+TEST_F(RoomWindowTest, LobbyRecordUpdatesRowZero)
+{
+    LogIn();
+    LoadPlayers({Entry("zoe", 9, 40), Entry("tavik", 5, 120)});
+    room->SetMyInfo(Record("tavik", 777));
+    EXPECT_EQ(room->PlayerList()->ItemText(0, 1), QStringLiteral("777"));
+    EXPECT_EQ(room->MyInfo().points, 777);
+    EXPECT_EQ(room->PlayerList()->ItemText(1, 1), QStringLiteral("40"));
+}
+
+TEST_F(RoomWindowTest, DoubleClickedPlayerBecomesTheReceiver)
+{
+    LogIn();
+    LoadPlayers({Entry("tavik", 5), Entry("zoe", 9)});
+    CSWListCtrl* list = room->PlayerList();
+    QTreeWidgetItem* zoe = list->topLevelItem(list->FindItem(0, QStringLiteral("zoe")));
+    const QPoint at = list->visualItemRect(zoe).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(room->ChatCtrl()->ReceiverBox()->currentText(), QStringLiteral("zoe"));
+}
+
+TEST_F(RoomWindowTest, ChatLinesGoOutAndComeIn)
+{
+    LogIn(5);
+    LoadPlayers({Entry("tavik", 5), Entry("zoe", 9)});
+    room->ChatCtrl()->Input()->setPlainText(QStringLiteral("  hi  "));
+    room->ChatCtrl()->Send();
+    // Login, player list request, the line.
+    ASSERT_TRUE(peer.WaitForEnvelopes(3));
+    const ReceivedEnvelope& sent = peer.Envelopes().back();
+    EXPECT_EQ(sent.Id(), net::RoomMsg::Chat);
+    EXPECT_EQ(sent.bytes.size(), 8u + 15u);
+
+    peer.Send(ChatMsg(9, 5, "hello you"));
+    ASSERT_TRUE(Until([&] { return History().contains(QStringLiteral("[zoe]->[你] hello you")); }));
+}
+
+TEST_F(RoomWindowTest, DeskListAndDeskBytesTravelThroughTheGround)
+{
+    LogIn();
+    LoadPlayers({Entry("tavik", 5)});
+    clock.Advance(CRoomSession::kTimerPeriod);
+    std::vector<net::DeskRecord> desks(net::kRoomDeskCount);
+    desks[1].seats[0].player.name = "zoe";
+    desks[1].seats[0].occupied = 1;
+    peer.Send(Msg(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks)));
+    auto* view = qobject_cast<CCommonDeskGroundClient*>(room->DeskGround()->Client());
+    ASSERT_TRUE(Until([&] { return view->Desk(2)->IsOccupied(1); }));
+    EXPECT_EQ(owner.tips.last(), QStringLiteral("hide"));
+
+    const uint8_t desk[] = {12, 0, 1, 0, 2, 0, 0, 0, 0, 0, 1, 2};
+    room->DeskGround()->SendTransMsg(desk, sizeof desk);
+    ASSERT_TRUE(peer.WaitForEnvelopes(4));
+    EXPECT_EQ(peer.Envelopes().back().channel, 2);
+    EXPECT_EQ(peer.Envelopes().back().bytes, std::vector<uint8_t>(std::begin(desk), std::end(desk)));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(RoomWindowTest, OwnRecordReachesTheDeskView)
+{
+    room->SetMyInfo(Record("tavik", 55));
+    auto* view = qobject_cast<CCommonDeskGroundClient*>(room->DeskGround()->Client());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MyInfo(), Record("tavik", 55));
+}
+
+TEST_F(RoomWindowTest, DeskGroundReportsReachTheOwner)
+{
+    room->DeskGround()->SetPlaying(1);
+    room->DeskGround()->SetMyPoints(95);
+    EXPECT_EQ(owner.gameFlags, std::vector<bool>{true});
+    EXPECT_EQ(owner.points, std::vector<int32_t>{95});
+    EXPECT_EQ(room->MyInfo().points, 95);
+}
+
+TEST_F(RoomWindowTest, RoomFullClosesTheWindow)
+{
+    clock.Advance(CRoomSession::kTimerPeriod);
+    ASSERT_TRUE(peer.WaitForEnvelopes(1));
+    peer.Send(Msg(net::RoomMsg::RoomFull));
+    ASSERT_TRUE(Until([&] { return !owner.closed.empty(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList{"房间人数已经满了，请尝试登陆其他房间"});
+    ASSERT_TRUE(Until([&] { return room.isNull(); }));
+    ASSERT_TRUE(peer.WaitForClientToGo());
+    EXPECT_EQ(peer.Ids(), std::vector<uint8_t>{net::RoomMsg::Login});
+}
+
+TEST_F(RoomWindowTest, ClosingALoggedInRoomSaysGoodbye)
+{
+    LogIn();
+    delete room;
+    ASSERT_TRUE(peer.WaitForClientToGo());
+    EXPECT_EQ(peer.Ids(), (std::vector<uint8_t>{net::RoomMsg::Login, net::RoomMsg::Leave}));
+}
+
 // Pictures of a busy room for the documentation, expanded and folded.
 TEST_F(RoomWindowTest, ScreenshotsOfABusyRoom)
 {
@@ -97,7 +226,7 @@ TEST_F(RoomWindowTest, ScreenshotsOfABusyRoom)
     desks[0].commonState = 1;
     seat(2, 2, "li");
     seat(4, 1, "tavik");
-    clock.Advance(CHallClient::kTimerPeriod);
+    clock.Advance(CRoomSession::kTimerPeriod);
     peer.Send(Msg(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks)));
     peer.Send(PlayerMsg(net::RoomMsg::PlayerEntered, Entry("bo", 12, 60)));
     peer.Send(ChatMsg(9, 0, "hello everybody"));
