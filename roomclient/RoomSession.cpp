@@ -11,8 +11,6 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace {
@@ -65,11 +63,10 @@ void CRoomSession::ShowTip(const QString& text)
 void CRoomSession::SetOnceTimer(int id)
 {
     platform::clock().SetTimer(this, id, kTimerPeriod, [this, id] {
-        QPointer<CRoomSession> alive(this);
+        // Killed before the handler runs: a message box of the handler runs a nested loop
+        // in which a timer still set would fire again (connect again, box again).
+        platform::clock().KillTimer(this, id);
         OnTimer(id);
-        // A message box of the handler may have let the room close meanwhile.
-        if (alive)
-            platform::clock().KillTimer(this, id);
     });
 }
 

@@ -23,7 +23,7 @@ class CRoomSocket;
 class CRoomSession : public QObject {
     Q_OBJECT
 public:
-    // Timers of the room, each set once and killed at its first firing.
+    // Timers of the room, each set once and killed at its first firing, before its handler.
     enum Timer { kLoginTimer = 1, kPlayerListTimer = 2, kDeskListTimer = 3 };
     static constexpr uint32_t kTimerPeriod = 500;
 

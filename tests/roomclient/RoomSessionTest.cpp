@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -272,6 +273,76 @@ TEST_F(RoomSessionTest, BrokenStreamIsTreatedAsAClose)
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), QStringList{"SOCKET已经关闭"});
     EXPECT_FALSE(host.log.contains("chat after"));
+}
+
+// The timers are set once: each fires exactly once, whether its own handler opens a box
+// or another one is open when it falls due, though a box's nested loop lets the clock run.
+TEST(RoomSessionTimers, EachFiresOnceWhateverTheBoxDoes)
+{
+    enum class Server { Down, ComesUp, Up };
+    struct Case {
+        const char* name;
+        int timer;
+        Server server;
+        uint8_t request; // what the timer sends, when the server is up
+    };
+    const Case cases[] = {
+        {"login, no server: its own box", CRoomSession::kLoginTimer, Server::Down, 0},
+        {"login, the server comes up while its box is open", CRoomSession::kLoginTimer, Server::ComesUp, 0},
+        {"player list request under another box", CRoomSession::kPlayerListTimer, Server::Up,
+         net::RoomMsg::PlayerListRequest},
+        {"desk list request under another box", CRoomSession::kDeskListTimer, Server::Up,
+         net::RoomMsg::DeskListRequest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ManualClock clock;
+        platform::RecordingMessageBoxes boxes;
+        FakeSessionHost host;
+        ScriptedRoomPeer peer;
+        QTcpServer late;
+        uint16_t port = peer.Port();
+        if (c.server != Server::Up) {
+            QTcpServer closed;
+            closed.listen(QHostAddress::LocalHost, 0);
+            port = closed.serverPort();
+        }
+        CRoomSession session(&host);
+        session.SetRoomEntry(RoomAt(port));
+        bool timerSetInBox = false;
+        boxes.SetWhileOpen([&](const platform::RecordingMessageBoxes::Box&) {
+            timerSetInBox = timerSetInBox || clock.HasTimer(&session, c.timer);
+            if (c.server == Server::ComesUp)
+                late.listen(QHostAddress::LocalHost, port);
+            clock.Advance(10 * CRoomSession::kTimerPeriod);
+        });
+        session.Start();
+        if (c.server != Server::Up) {
+            clock.Advance(CRoomSession::kTimerPeriod);
+            EXPECT_EQ(boxes.Texts(), QStringList{"连接失败,退出"});
+            EXPECT_FALSE(timerSetInBox);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(late.hasPendingConnections());
+            continue;
+        }
+        clock.Advance(CRoomSession::kTimerPeriod);
+        ASSERT_TRUE(peer.WaitForEnvelopes(1));
+        peer.Send(KeyMsg(5));
+        if (c.timer == CRoomSession::kDeskListTimer) {
+            ASSERT_TRUE(ScriptedRoomPeer::WaitFor([&] { return session.IsLoggedIn(); }));
+            clock.Advance(CRoomSession::kTimerPeriod);
+            peer.Send(Msg(net::RoomMsg::PlayerList));
+        }
+        ASSERT_TRUE(ScriptedRoomPeer::WaitFor([&] { return clock.HasTimer(&session, c.timer); }));
+        // An unknown message opens a box while the timer is still to come.
+        peer.Send(Msg(20));
+        ASSERT_TRUE(ScriptedRoomPeer::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+        ASSERT_TRUE(peer.WaitForEnvelopes(c.timer == CRoomSession::kDeskListTimer ? 3 : 2));
+        clock.Advance(10 * CRoomSession::kTimerPeriod);
+        const std::vector<uint8_t> ids = peer.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), c.request), 1);
+        EXPECT_FALSE(clock.HasTimer(&session, c.timer));
+    }
 }
 
 TEST(RoomSessionFailures, NoServerMeansConnectFailedAndNothingRetried)
