@@ -74,6 +74,8 @@ void CPureGameClientBase::OnInitDialog()
     }
     for (const games::LabelStyle& style : games::LabelStyles(game_.family)) {
         CMyStatic* label = Label(style.id);
+        if (!label)
+            continue;
         label->SetTextColor(style.colour);
         label->SetFaceName(QString::fromUtf8(style.face));
         label->SetFontHeight(style.height);
@@ -151,8 +153,8 @@ void CPureGameClientBase::SetPoints(int32_t) {}
 void CPureGameClientBase::ShowPoints(int32_t points)
 {
     me_.points = points;
-    if (QWidget* label = Control(IDC_POINTS))
-        static_cast<QLabel*>(label)->setText(QString::number(points));
+    if (auto* label = qobject_cast<QLabel*>(Control(IDC_POINTS)))
+        label->setText(QString::number(points));
 }
 
 void CPureGameClientBase::Dismiss()

@@ -96,6 +96,18 @@ TEST_F(GameDialogBase, CountdownAddsOneLinePerSecondAndSendsTheTimeOutOnce)
     }
 }
 
+TEST_F(GameDialogBase, CountdownRunsOutWhileABoxIsOpen)
+{
+    Open(2);
+    Receive(net::GameMsg::FirstBout);
+    Receive(net::GameMsg::MasterChosen);
+    boxes.SetWhileOpen([&](const platform::RecordingMessageBoxes::Box&) { clock.Advance(180 * 1000); });
+    Receive(99);
+    EXPECT_EQ(owner.SentIds(), std::vector<uint8_t>({net::GameMsg::ClientTimedOut}));
+    EXPECT_FALSE(game->CountdownRunning());
+    EXPECT_FALSE(game->Control(1031)->isEnabled());
+}
+
 TEST_F(GameDialogBase, StopCountdownPutsTheSecondsBackTo180)
 {
     Open(1);
