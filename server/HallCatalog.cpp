@@ -149,9 +149,10 @@ bool HallCatalog::Check(const net::HallList& list, std::string& error)
         const std::string which = "hall " + std::to_string(h.hallNumber);
         const bool common = h.groundMode == static_cast<uint8_t>(net::GroundMode::Common);
         const bool challenge = h.groundMode == static_cast<uint8_t>(net::GroundMode::Challenge);
-        // Game type 5 has no game dialog in any client: such a hall would be a dead end.
-        if ((common && (h.gameType < 1 || h.gameType > 10 || h.gameType == 5))
-            || (challenge && (h.gameType < 11 || h.gameType > 13)) || (!common && !challenge)) {
+        // A common hall needs a game with a dialog, a challenge hall a ladder kind: any
+        // other hall would be a dead end.
+        if ((common && !net::FindGame(h.gameType)) || (challenge && !net::FindLadderKind(h.gameType))
+            || (!common && !challenge)) {
             error = which + ": ground mode " + std::to_string(h.groundMode) + " with game type "
                 + std::to_string(h.gameType) + " is not offered";
             return false;
