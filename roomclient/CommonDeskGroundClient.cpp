@@ -14,41 +14,23 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CCommonDeskGroundClient::CCommonDeskGroundClient() = default;
+CCommonDeskGroundClient::CCommonDeskGroundClient() : CDeskGridView(CCommonDesk::kCellWidth, CCommonDesk::kCellHeight) {}
 CCommonDeskGroundClient::~CCommonDeskGroundClient() = default;
 
 bool CCommonDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId,
                                            uint8_t groundMode, uint8_t gameType, QColor colour)
 {
-    ground_ = parent;
-    background_ = colour;
     hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
     seats_ = net::SeatsPerDesk(gameType);
-    bitmaps_ = CDeskBitmaps::Load();
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-
-    grid_ = CDeskGrid::FromWidth(rect.width(), CCommonDesk::kCellWidth, CCommonDesk::kCellHeight);
-    lastClient_ = QRect(0, 0, rect.width(), grid_ ? grid_->Height() : rect.height());
-    ResizeSurface();
-    CGameDeskGroundClient::CreateClient(QRect(rect.topLeft(), lastClient_.size()), parent, controlId,
-                                        groundMode, gameType, colour);
-    if (!grid_) {
-        platform::MessageBox(QStringLiteral("场地太小，放不开游戏桌"));
-        return true;
-    }
-    CreateDesks();
-    return true;
+    return CDeskGridView::CreateClient(rect, parent, controlId, groundMode, gameType, colour);
 }
 
-void CCommonDeskGroundClient::CreateDesks()
+void CCommonDeskGroundClient::MakeDesks(const CDeskGrid& grid)
 {
-    if (!desks_.empty() || !grid_)
-        return;
     desks_.reserve(CDeskGrid::kDesks);
     for (int n = 1; n <= CDeskGrid::kDesks; ++n) {
-        desks_.emplace_back(&bitmaps_, background_);
-        desks_.back().Layout(n, seats_, grid_->Cell(n));
+        desks_.emplace_back(&Bitmaps(), Background());
+        desks_.back().Layout(n, seats_, grid.Cell(n));
     }
 }
 
@@ -69,115 +51,17 @@ void CCommonDeskGroundClient::SetMyInfo(const net::PlayerRecord& record)
     myInfo_ = record;
 }
 
-void CCommonDeskGroundClient::SetViewRect(int left, int top, int right, int bottom)
-{
-    viewRect_ = QRect(left, top, right - left, bottom - top);
-}
-
-void CCommonDeskGroundClient::SendTransMsg(const uint8_t* data, uint16_t size)
-{
-    if (ground_)
-        ground_->SendTransMsg(data, size);
-}
-
 void CCommonDeskGroundClient::SetPlaying(uint8_t flag)
 {
-    if (ground_)
-        ground_->SetPlaying(flag);
+    if (Ground())
+        Ground()->SetPlaying(flag);
 }
 
 void CCommonDeskGroundClient::SetMyPoints(int32_t points)
 {
     myInfo_.points = points;
-    if (ground_)
-        ground_->SetMyPoints(points);
-}
-
-// ---- layout and painting
-
-void CCommonDeskGroundClient::MoveClient(const QRect& rect)
-{
-    setGeometry(rect);
-    OnSize(rect.width());
-}
-
-void CCommonDeskGroundClient::resizeEvent(QResizeEvent* event)
-{
-    OnSize(width());
-    CGameDeskGroundClient::resizeEvent(event);
-}
-
-void CCommonDeskGroundClient::OnSize(int width)
-{
-    // A width that holds no cell keeps the previous layout.
-    if (auto grid = CDeskGrid::FromWidth(width, CCommonDesk::kCellWidth, CCommonDesk::kCellHeight))
-        grid_ = grid;
-    // The view is as tall as its rows; the ground then places it for its scroll position.
-    const QRect client(0, 0, width, grid_ ? grid_->Height() : height());
-    if (geometry() != client)
-        setGeometry(client);
-    if (client == lastClient_)
-        return;
-    lastClient_ = client;
-    if (grid_)
-        for (CCommonDesk& desk : desks_)
-            desk.MoveTo(grid_->Cell(desk.Number()));
-    ResizeSurface();
-}
-
-void CCommonDeskGroundClient::ResizeSurface()
-{
-    surface_ = QImage(lastClient_.size(), QImage::Format_RGB32);
-    stale_ = QRegion(lastClient_);
-    update();
-}
-
-template <typename Draw>
-void CCommonDeskGroundClient::DrawNow(const QRect& area, Draw draw)
-{
-    if (surface_.isNull())
-        return;
-    {
-        QPainter painter(&surface_);
-        // What is drawn now must not be painted over later by a first rendering.
-        RenderStale(painter, QRegion(area));
-        draw(painter);
-    }
-    update(area);
-}
-
-void CCommonDeskGroundClient::RenderStale(QPainter& painter, const QRegion& area)
-{
-    const QRegion todo = stale_ & area;
-    if (todo.isEmpty())
-        return;
-    for (const QRect& clip : todo)
-        RenderClip(painter, clip);
-    painter.setClipping(false);
-    stale_ -= todo;
-}
-
-void CCommonDeskGroundClient::RenderClip(QPainter& painter, const QRect& clip)
-{
-    painter.setClipRect(clip);
-    painter.fillRect(clip, background_);
-    for (const CCommonDesk& desk : desks_) {
-        const QRect& cell = desk.Cell();
-        if (clip.bottom() >= cell.top() && cell.bottom() >= clip.top())
-            desk.Draw(painter);
-    }
-}
-
-void CCommonDeskGroundClient::paintEvent(QPaintEvent* event)
-{
-    CreateDesks();
-    {
-        QPainter painter(&surface_);
-        RenderStale(painter, event->region());
-    }
-    QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area, surface_, area);
+    if (Ground())
+        Ground()->SetMyPoints(points);
 }
 
 // ---- room messages
@@ -208,7 +92,7 @@ void CCommonDeskGroundClient::OnRcvMsg(std::span<const uint8_t> record)
 
 void CCommonDeskGroundClient::OnDeskList(std::span<const uint8_t> record)
 {
-    deskListReceived_ = true;
+    DeskListReceived();
     const auto list = net::DeskList::DecodeCommon(net::ByteReader(record).From(net::kRecordHeaderSize));
     for (CCommonDesk& desk : desks_) {
         desk.SetFromDeskRecord(list[desk.Number() - 1]);
@@ -289,7 +173,7 @@ void CCommonDeskGroundClient::UpdateCursor()
 
 void CCommonDeskGroundClient::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!deskListReceived_ || desks_.empty())
+    if (!HasDeskList() || desks_.empty())
         return;
     const QPoint at = event->position().toPoint();
     if (hoveredSeat_ != 0) {
@@ -299,7 +183,7 @@ void CCommonDeskGroundClient::mouseMoveEvent(QMouseEvent* event)
         }
         ClearHover();
     }
-    const int number = grid_->DeskAt(at.x(), at.y());
+    const int number = Grid()->DeskAt(at.x(), at.y());
     if (number == 0)
         return;
     if (const int seat = desks_[number - 1].SeatAt(at)) {
@@ -312,18 +196,18 @@ void CCommonDeskGroundClient::mouseMoveEvent(QMouseEvent* event)
 
 void CCommonDeskGroundClient::leaveEvent(QEvent* event)
 {
-    if (deskListReceived_)
+    if (HasDeskList())
         ClearHover();
-    CGameDeskGroundClient::leaveEvent(event);
+    CDeskGridView::leaveEvent(event);
 }
 
 void CCommonDeskGroundClient::mousePressEvent(QMouseEvent* event)
 {
-    if (!deskListReceived_ || event->button() != Qt::LeftButton)
+    if (!HasDeskList() || event->button() != Qt::LeftButton)
         return;
     // The ground takes the focus so that the wheel scrolls it.
-    if (ground_)
-        ground_->setFocus(Qt::MouseFocusReason);
+    if (Ground())
+        Ground()->setFocus(Qt::MouseFocusReason);
     if (!OnHoveredSeat(event->position().toPoint()))
         return;
     FrameSeat(true);
@@ -332,7 +216,7 @@ void CCommonDeskGroundClient::mousePressEvent(QMouseEvent* event)
 
 void CCommonDeskGroundClient::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (deskListReceived_ && event->button() == Qt::LeftButton && OnHoveredSeat(event->position().toPoint()))
+    if (HasDeskList() && event->button() == Qt::LeftButton && OnHoveredSeat(event->position().toPoint()))
         FrameSeat(false);
-    CGameDeskGroundClient::mouseReleaseEvent(event);
+    CDeskGridView::mouseReleaseEvent(event);
 }

@@ -168,7 +168,11 @@ void CGameDesk::DrawSeatFrame(QPainter& painter, int seat, bool pressed) const
 {
     if (!ValidSeat(seat) || IsOccupied(seat))
         return;
-    const QRect& r = seatRects_[seat - 1];
+    DrawFrame(painter, seatRects_[seat - 1], pressed);
+}
+
+void CGameDesk::DrawFrame(QPainter& painter, const QRect& r, bool pressed)
+{
     const QColor light = pressed ? Qt::black : Qt::white;
     const QColor dark = pressed ? Qt::white : Qt::black;
     painter.setPen(light);

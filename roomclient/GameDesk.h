@@ -65,6 +65,8 @@ public:
     void DrawSeat(QPainter& painter, int seat) const;
     // The raised (hover) or pressed frame around an empty seat; nothing on an occupied one.
     void DrawSeatFrame(QPainter& painter, int seat, bool pressed) const;
+    // Raised: white left and top edges, black bottom and right ones; pressed: the reverse.
+    static void DrawFrame(QPainter& painter, const QRect& r, bool pressed);
 
     static const QFont& Font();
 

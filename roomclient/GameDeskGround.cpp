@@ -1,5 +1,6 @@
 #include "roomclient/GameDeskGround.h"
 
+#include "roomclient/ColDeskGroundClient.h"
 #include "roomclient/CommonDeskGroundClient.h"
 
 #include "platform/MessageBoxes.h"
@@ -56,9 +57,10 @@ void CGameDeskGround::Create(const QRect& rect, QWidget* parent, int controlId, 
         m_pClient = new CCommonDeskGroundClient;
         break;
     case kChallengeMode:
+        m_pClient = new CColDeskGroundClient;
+        break;
     case kViewlessMode:
-        // Known modes without a view (the challenge rooms' entry-desk view is not part
-        // of the client yet): the ground stays empty, without a word.
+        // A known mode without a view: the ground stays empty, without a word.
         return;
     default:
         platform::MessageBox(QStringLiteral("[CGameDeskGround::OnCreate]未知游戏模式类型"));

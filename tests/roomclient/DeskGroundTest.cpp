@@ -176,8 +176,7 @@ TEST_P(DeskGroundModes, ChooseTheViewOnce)
 INSTANTIATE_TEST_SUITE_P(
     Modes, DeskGroundModes,
     ::testing::Values(ModeCase{"common", 1, true, {}, {}},
-                      // The entry-desk view of challenge rooms is not there yet.
-                      ModeCase{"challenge", 2, false, {}, {}},
+                      ModeCase{"challenge", 2, true, {}, {}},
                       ModeCase{"three", 3, false, {}, {}},
                       ModeCase{"four", 4, false, {"[CGameDeskGround::OnCreate]未知游戏模式类型"},
                                {"[CGameDeskGround::OnGemeDeskMsg]m_pClient isn't exist "}},

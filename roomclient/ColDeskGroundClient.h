@@ -1,0 +1,48 @@
+#pragma once
+// The ground view of a challenge room: the 100 entry desks, idle or busy as the room's
+// desk messages say, with the desk under the mouse raised.
+#include "roomclient/ColDesk.h"
+#include "roomclient/DeskGridView.h"
+
+#include "net/PlayerRecord.h"
+
+#include <QCursor>
+
+#include <vector>
+
+class CColDeskGroundClient : public CDeskGridView {
+    Q_OBJECT
+public:
+    CColDeskGroundClient();
+    ~CColDeskGroundClient() override;
+
+    bool CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId, uint8_t groundMode,
+                      uint8_t gameType, QColor colour) override;
+    void SetMyInfo(const net::PlayerRecord& record) override;
+    void OnRcvMsg(std::span<const uint8_t> record) override;
+
+    const net::PlayerRecord& MyInfo() const { return myInfo_; }
+    // Desk 1 to 100; null before the desks exist.
+    const CColDesk* Desk(int number) const;
+    int HoveredDesk() const { return hoveredDesk_; }
+
+protected:
+    void MakeDesks(const CDeskGrid& grid) override;
+    int DeskCount() const override { return static_cast<int>(desks_.size()); }
+    CGameDesk& DeskAt(int number) override { return desks_[number - 1]; }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void OnDeskList(std::span<const uint8_t> record);
+    void OnDeskState(std::span<const uint8_t> record, uint8_t state);
+    void DrawLook(int number, CColDesk::Look look);
+    void Hover(int number);
+
+    QCursor hoverCursor_;
+    net::PlayerRecord myInfo_;
+    int hoveredDesk_ = 0;
+    std::vector<CColDesk> desks_;
+};
