@@ -37,11 +37,6 @@ const CColDesk* CColDeskGroundClient::Desk(int number) const
     return &desks_[number - 1];
 }
 
-void CColDeskGroundClient::SetMyInfo(const net::PlayerRecord& record)
-{
-    myInfo_ = record;
-}
-
 void CColDeskGroundClient::OnRcvMsg(std::span<const uint8_t> record)
 {
     switch (net::ByteReader(record).U8(0)) {

@@ -4,8 +4,6 @@
 #include "roomclient/ColDesk.h"
 #include "roomclient/DeskGridView.h"
 
-#include "net/PlayerRecord.h"
-
 #include <QCursor>
 
 #include <vector>
@@ -18,10 +16,8 @@ public:
 
     bool CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId, uint8_t groundMode,
                       uint8_t gameType, QColor colour) override;
-    void SetMyInfo(const net::PlayerRecord& record) override;
     void OnRcvMsg(std::span<const uint8_t> record) override;
 
-    const net::PlayerRecord& MyInfo() const { return myInfo_; }
     // Desk 1 to 100; null before the desks exist.
     const CColDesk* Desk(int number) const;
     int HoveredDesk() const { return hoveredDesk_; }
@@ -42,7 +38,6 @@ private:
     void Hover(int number);
 
     QCursor hoverCursor_;
-    net::PlayerRecord myInfo_;
     int hoveredDesk_ = 0;
     std::vector<CColDesk> desks_;
 };

@@ -46,11 +46,6 @@ CCommonDesk* CCommonDeskGroundClient::DeskOrNull(int number)
     return const_cast<CCommonDesk*>(Desk(number));
 }
 
-void CCommonDeskGroundClient::SetMyInfo(const net::PlayerRecord& record)
-{
-    myInfo_ = record;
-}
-
 void CCommonDeskGroundClient::SetPlaying(uint8_t flag)
 {
     if (Ground())
@@ -59,7 +54,7 @@ void CCommonDeskGroundClient::SetPlaying(uint8_t flag)
 
 void CCommonDeskGroundClient::SetMyPoints(int32_t points)
 {
-    myInfo_.points = points;
+    // The room keeps the record; the points go up to it.
     if (Ground())
         Ground()->SetMyPoints(points);
 }

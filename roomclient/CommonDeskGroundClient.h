@@ -4,8 +4,6 @@
 #include "roomclient/CommonDesk.h"
 #include "roomclient/DeskGridView.h"
 
-#include "net/PlayerRecord.h"
-
 #include <QCursor>
 
 #include <vector>
@@ -18,14 +16,12 @@ public:
 
     bool CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId, uint8_t groundMode,
                       uint8_t gameType, QColor colour) override;
-    void SetMyInfo(const net::PlayerRecord& record) override;
     void OnRcvMsg(std::span<const uint8_t> record) override;
 
     // For the desk client: the room's playing flag and the own points, passed up.
     void SetPlaying(uint8_t flag);
     void SetMyPoints(int32_t points);
 
-    const net::PlayerRecord& MyInfo() const { return myInfo_; }
     int SeatsPerDesk() const { return seats_; }
     // Desk 1 to 100; null before the desks exist.
     const CCommonDesk* Desk(int number) const;
@@ -59,7 +55,6 @@ private:
 
     QCursor hoverCursor_;
     int seats_ = 2;
-    net::PlayerRecord myInfo_;
     int hoveredDesk_ = 0;
     int hoveredSeat_ = 0;
     std::vector<CCommonDesk> desks_;

@@ -9,6 +9,11 @@
 
 CDeskGridView::CDeskGridView(int cellWidth, int cellHeight) : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
 
+const net::PlayerRecord& CDeskGridView::MyInfo() const
+{
+    return ground_->MyInfo();
+}
+
 bool CDeskGridView::CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId, uint8_t groundMode,
                                  uint8_t gameType, QColor colour)
 {

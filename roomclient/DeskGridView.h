@@ -7,6 +7,8 @@
 #include "roomclient/GameDesk.h"
 #include "roomclient/GameDeskGroundClient.h"
 
+#include "net/PlayerRecord.h"
+
 #include <QImage>
 #include <QRegion>
 
@@ -27,6 +29,8 @@ public:
     const std::optional<CDeskGrid>& Grid() const { return grid_; }
     const QRect& ViewRect() const { return viewRect_; }
     bool HasDeskList() const { return deskListReceived_; }
+    // The room's own player record, read through the ground (once created); never copied.
+    const net::PlayerRecord& MyInfo() const;
 
 protected:
     // The view's desks, made once when the grid first exists; desk n is DeskAt(n).

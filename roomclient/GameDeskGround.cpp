@@ -3,6 +3,7 @@
 #include "roomclient/ColDeskGroundClient.h"
 #include "roomclient/CommonDeskGroundClient.h"
 
+#include "net/PlayerRecord.h"
 #include "platform/MessageBoxes.h"
 
 #include <QResizeEvent>
@@ -102,10 +103,11 @@ void CGameDeskGround::OnGemeDeskMsg(std::span<const uint8_t> record)
     m_pClient->OnRcvMsg(record);
 }
 
-void CGameDeskGround::SetMyInfo(const net::PlayerRecord& record)
+const net::PlayerRecord& CGameDeskGround::MyInfo() const
 {
-    if (m_pClient)
-        m_pClient->SetMyInfo(record);
+    // A ground alone (no room around it) has the empty record.
+    static const net::PlayerRecord nobody;
+    return myInfo_ ? *myInfo_ : nobody;
 }
 
 void CGameDeskGround::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,10 @@ public:
 
     // A room message for the desk area (ids 30 and up but 33); stays the caller's.
     void OnGemeDeskMsg(std::span<const uint8_t> record);
-    void SetMyInfo(const net::PlayerRecord& record);
+    // The room's copy of the own player record, which the views read and never copy; its
+    // owner (the room session) outlives the ground.
+    void ReadMyInfoFrom(const net::PlayerRecord& record) { myInfo_ = &record; }
+    const net::PlayerRecord& MyInfo() const;
 
     // Called by the view for its desk client.
     void SetPlaying(uint8_t flag) { emit PlayingChanged(flag != 0); }
@@ -67,5 +70,6 @@ private:
     CGameDeskGroundClient* m_pClient = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     uint8_t groundMode_ = 0;
+    const net::PlayerRecord* myInfo_ = nullptr;
     QRect lastClient_;
 };

@@ -13,11 +13,6 @@ bool CGameDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* par
     return true;
 }
 
-void CGameDeskGroundClient::SetMyInfo(const net::PlayerRecord&)
-{
-    platform::MessageBox(QStringLiteral("子类没有实现这个接口CGameDeskGroundClient::SetMyInfo"));
-}
-
 void CGameDeskGroundClient::SetViewRect(int, int, int, int) {}
 
 void CGameDeskGroundClient::OnRcvMsg(std::span<const uint8_t>)

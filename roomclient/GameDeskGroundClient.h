@@ -1,7 +1,8 @@
 #pragma once
 // A ground view: the window inside a desk ground that shows the room's desks for the
-// room's mode. The ground and the room window reach a view only through these five
-// operations; the base versions are never meant to run and only complain.
+// room's mode. The ground and the room window reach a view only through these
+// operations; the base versions are never meant to run and only complain. A view reads
+// the own player record from its ground when it needs it.
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -10,10 +11,6 @@
 #include <span>
 
 class CGameDeskGround;
-
-namespace net {
-struct PlayerRecord;
-}
 
 class CGameDeskGroundClient : public QWidget {
     Q_OBJECT
@@ -24,7 +21,6 @@ public:
     // colour, and lay their desks out for the width.
     virtual bool CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId,
                               uint8_t groundMode, uint8_t gameType, QColor colour);
-    virtual void SetMyInfo(const net::PlayerRecord& record);
     // The part of the view the ground currently shows, in view coordinates.
     virtual void SetViewRect(int left, int top, int right, int bottom);
     // A room message for the desk area; the record stays the room window's.

@@ -81,6 +81,7 @@ void CHallClient::CreateChildren()
     connect(m_pGameDeskGround, &CGameDeskGround::PointsChanged, this, &CHallClient::SetMyPoints);
     connect(m_pGameDeskGround, &CGameDeskGround::DeskBytesToSend, this,
             [this](const uint8_t* data, uint16_t size) { session_->SendDeskMsg({data, size}); });
+    m_pGameDeskGround->ReadMyInfoFrom(session_->MyInfo());
     m_pGameDeskGround->Create(g.deskGround, this, kDeskGroundId, RoomEntry().groundMode, RoomEntry().gameType,
                               kRoomColour);
 
@@ -203,8 +204,6 @@ void CHallClient::CloseRoom()
 void CHallClient::SetMyInfo(const net::PlayerRecord& record)
 {
     session_->SetMyInfo(record);
-    if (m_pGameDeskGround)
-        m_pGameDeskGround->SetMyInfo(record);
     // Row 0 is the own row, which the list keeps first once it is pinned.
     if (m_pPlayerList)
         m_pPlayerList->SetItemText(0, 1, QString::number(record.points));

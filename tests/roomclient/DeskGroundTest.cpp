@@ -208,13 +208,11 @@ TEST(GameDeskGroundClientBase, OperationsAViewMustOverrideOnlyComplain)
 {
     platform::RecordingMessageBoxes boxes;
     CGameDeskGroundClient base;
-    base.SetMyInfo(net::PlayerRecord{});
     base.OnRcvMsg(net::MsgRecord::Build(net::RoomMsg::GameStarted).Bytes());
     const uint8_t bytes[] = {1, 0};
     base.SendTransMsg(bytes, sizeof bytes);
     base.SetViewRect(0, 0, 10, 10);
-    EXPECT_EQ(boxes.Texts(), (QStringList{"子类没有实现这个接口CGameDeskGroundClient::SetMyInfo",
-                                          "CGameDeskGroundClient::OnRcvMsg",
+    EXPECT_EQ(boxes.Texts(), (QStringList{"CGameDeskGroundClient::OnRcvMsg",
                                           "子类没有实现这个接口CGameDeskGroundClient::SendTransMsg"}));
 }
 

@@ -174,21 +174,34 @@ TEST_F(RoomWindowTest, DeskListAndDeskBytesTravelThroughTheGround)
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
-TEST_F(RoomWindowTest, OwnRecordReachesTheDeskView)
+// The room session holds the room's one copy of the own record: the lobby's record (27)
+// and the desks' points (11) both land there, and the desk view and the login read it.
+TEST_F(RoomWindowTest, OneOwnRecordForTheRoomAndItsDesks)
 {
-    room->SetMyInfo(Record("tavik", 55));
     auto* view = qobject_cast<CCommonDeskGroundClient*>(room->DeskGround()->Client());
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(&view->MyInfo(), &room->Session()->MyInfo());
+    room->SetMyInfo(Record("tavik", 55));
     EXPECT_EQ(view->MyInfo(), Record("tavik", 55));
+
+    view->SetMyPoints(95);
+    EXPECT_EQ(owner.points, std::vector<int32_t>{95});
+    EXPECT_EQ(room->MyInfo(), Record("tavik", 95));
+    EXPECT_EQ(view->MyInfo().points, 95);
+    clock.Advance(CRoomSession::kTimerPeriod);
+    ASSERT_TRUE(peer.WaitForEnvelopes(1));
+    const std::vector<uint8_t>& login = peer.Envelopes()[0].bytes;
+    EXPECT_EQ(std::vector<uint8_t>(login.begin() + 8, login.end()), net::Encoded(Record("tavik", 95)));
+
+    room->SetMyInfo(Record("tavik", 300));
+    EXPECT_EQ(view->MyInfo().points, 300);
 }
 
-TEST_F(RoomWindowTest, DeskGroundReportsReachTheOwner)
+TEST_F(RoomWindowTest, DeskGroundPlayingFlagReachesTheOwner)
 {
     room->DeskGround()->SetPlaying(1);
-    room->DeskGround()->SetMyPoints(95);
-    EXPECT_EQ(owner.gameFlags, std::vector<bool>{true});
-    EXPECT_EQ(owner.points, std::vector<int32_t>{95});
-    EXPECT_EQ(room->MyInfo().points, 95);
+    room->DeskGround()->SetPlaying(0);
+    EXPECT_EQ(owner.gameFlags, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RoomWindowTest, RoomFullClosesTheWindow)
