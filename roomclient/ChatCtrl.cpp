@@ -50,6 +50,9 @@ void CChatCtrl::Create(const QRect& rect, QWidget* parent, int controlId)
     m_send = new QPushButton(QStringLiteral("--->"), this);
     m_receiver = new CSWComboBox(this);
     m_receiver->setEditable(true);
+    // An editable box completes what is typed ("zh" becomes "zhu"); the receiver is found
+    // from the typed text itself, so nothing may change it.
+    m_receiver->setCompleter(nullptr);
     m_receiver->setInsertPolicy(QComboBox::NoInsert);
 
     connect(m_send, &QPushButton::clicked, this, &CChatCtrl::Send);

@@ -5,6 +5,7 @@
 #include "net/ChatRecord.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -185,6 +186,54 @@ TEST_F(ChatCtrlTest, PrefixSearchStartsAfterTheFirstItem)
     EXPECT_EQ(chat->FindReceiver(QStringLiteral("x")), -1);
     chat->SelectReceiver(QStringLiteral("zh"));
     EXPECT_EQ(chat->ReceiverBox()->currentText(), QStringLiteral("ZHANG"));
+}
+
+// The receiver typed key by key stays as typed: the line goes to the first name that
+// begins with it from the second item on, then the first.
+TEST_F(ChatCtrlTest, TypedReceiverIsFoundFromWhatWasTyped)
+{
+    chat->AddName(QStringLiteral("zhu"), 1);
+    chat->AddName(QStringLiteral("amy"), 2);
+    chat->AddName(QStringLiteral("ZHANG"), 3);
+    chat->AddName(QStringLiteral("lin"), 7);
+    chat->AddName(QStringLiteral("li"), 8);
+    chat->AddName(QStringLiteral("bo"), 9);
+    chat->AddName(QStringLiteral("bob"), 10);
+    struct Case {
+        const char* name;
+        const char* typed;
+        uint16_t receiver;
+    };
+    const Case cases[] = {
+        {"a prefix goes past the first item", "zh", 3},
+        {"the whole first name comes back to it", "ZHU", 1},
+        {"a name that begins another, typed first in the list", "li", 7},
+        {"the longer of the two", "lin", 7},
+        {"a name that begins a later one", "bo", 9},
+        {"the later one", "bob", 10},
+        {"spaces around", " am ", 2},
+    };
+    // Completion acts only in the focused field of the active window, as the user's is.
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        chat->Input()->setPlainText(QStringLiteral("psst"));
+        QLineEdit* field = chat->ReceiverBox()->lineEdit();
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        QTest::mouseClick(chat->SendButton(), Qt::LeftButton);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(net::ChatRecord::Decode(net::ByteReader(sent[0])).receiver, c.receiver);
+    }
+    boxes.Clear();
+    chat->ReceiverBox()->lineEdit()->clear();
+    QTest::keyClicks(chat->ReceiverBox()->lineEdit(), QStringLiteral("zhx"));
+    QTest::mouseClick(chat->SendButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts(), QStringList{"查无此人"});
 }
 
 TEST_F(ChatCtrlTest, PlayersComeAndGoWithLines)
