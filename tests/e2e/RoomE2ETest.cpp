@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -108,6 +109,15 @@ TEST(RoomEndToEnd, TwoPlayersMeetChatTakeASeatAndPart)
     clock.Advance(CRoomSession::kTimerPeriod);
     ASSERT_TRUE(Until([&] { return Lists(roomA, "bob") && Lists(roomB, "alice"); }));
     EXPECT_EQ(roomA->PlayerList()->ItemText(0, 0), QStringLiteral("alice"));
+    // Each session's table holds the other player under the key the server gave him.
+    auto holds = [](CHallClient* room, CHallClient* other) {
+        const std::vector<net::PlayerEntry>& players = room->Session()->Players();
+        return std::any_of(players.begin(), players.end(), [&](const net::PlayerEntry& p) {
+            return p.key == other->Session()->MyKey() && p.player == other->MyInfo();
+        });
+    };
+    EXPECT_TRUE(holds(roomA, roomB));
+    EXPECT_TRUE(holds(roomB, roomA));
     clock.Advance(CRoomSession::kTimerPeriod);
     auto* viewB = qobject_cast<CCommonDeskGroundClient*>(roomB->DeskGround()->Client());
     ASSERT_NE(viewB, nullptr);
