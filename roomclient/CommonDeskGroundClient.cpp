@@ -22,6 +22,7 @@ bool CCommonDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* p
 {
     hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
     seats_ = net::SeatsPerDesk(gameType);
+    gameType_ = gameType;
     return CDeskGridView::CreateClient(rect, parent, controlId, groundMode, gameType, colour);
 }
 
@@ -79,8 +80,12 @@ void CCommonDeskGroundClient::OnRcvMsg(std::span<const uint8_t> record)
     case net::RoomMsg::GameEnded:
         OnDeskState(record, 0);
         break;
+    case net::RoomMsg::Desk:
+        // Without a desk client nobody sits here yet: nothing is meant for us.
+        if (deskClient_)
+            deskClient_->OnRcvMsg(record);
+        break;
     default:
-        // Desk messages for the own desk (100) go to a desk client once there is one.
         break;
     }
 }
@@ -206,7 +211,12 @@ void CCommonDeskGroundClient::mousePressEvent(QMouseEvent* event)
     if (!OnHoveredSeat(event->position().toPoint()))
         return;
     FrameSeat(true);
-    emit SeatClicked(hoveredDesk_, hoveredSeat_);
+    if (!deskClient_) {
+        deskClient_ = std::make_unique<CCommonDeskClient>(dialogMaker_);
+        deskClient_->Attach(this, gameType_);
+    }
+    deskClient_->SitDown(static_cast<uint8_t>(hoveredDesk_), CCommonDeskClient::kGroup,
+                         static_cast<uint8_t>(hoveredSeat_));
 }
 
 void CCommonDeskGroundClient::mouseReleaseEvent(QMouseEvent* event)

@@ -2,10 +2,12 @@
 // The ground view of a common room: the 100 desks with their chairs and players, kept
 // current from the room's desk messages, with the seat under the mouse highlighted.
 #include "roomclient/CommonDesk.h"
+#include "roomclient/CommonDeskClient.h"
 #include "roomclient/DeskGridView.h"
 
 #include <QCursor>
 
+#include <memory>
 #include <vector>
 
 class CCommonDeskGroundClient : public CDeskGridView {
@@ -26,11 +28,11 @@ public:
     // Desk 1 to 100; null before the desks exist.
     const CCommonDesk* Desk(int number) const;
     int HoveredDesk() const { return hoveredDesk_; }
+    // Made at the first seat click; null before.
+    CCommonDeskClient* DeskClient() const { return deskClient_.get(); }
+    // Game dialogs for the desk client (the program's when never set).
+    void SetDialogMaker(CSmallDeskClient::DialogMaker maker) { dialogMaker_ = std::move(maker); }
     int HoveredSeat() const { return hoveredSeat_; }
-
-signals:
-    // The user clicked a seat: where a desk client asks the server for it.
-    void SeatClicked(int desk, int seat);
 
 protected:
     void MakeDesks(const CDeskGrid& grid) override;
@@ -58,4 +60,7 @@ private:
     int hoveredDesk_ = 0;
     int hoveredSeat_ = 0;
     std::vector<CCommonDesk> desks_;
+    uint8_t gameType_ = 0;
+    CSmallDeskClient::DialogMaker dialogMaker_;
+    std::unique_ptr<CCommonDeskClient> deskClient_;
 };

@@ -4,12 +4,12 @@
 #include "net/DeskList.h"
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
+#include "platform/testing/ManualClock.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -228,9 +228,12 @@ TEST_F(CommonViewTest, HoverDrawsARaisedFrameAndPressSinksIt)
 
 TEST_F(CommonViewTest, ClickOnASeatAsksForIt)
 {
+    platform::ManualClock clock;
+    std::vector<std::vector<uint8_t>> sent;
+    QObject::connect(ground, &CGameDeskGround::DeskBytesToSend,
+                     [&](const uint8_t* data, uint16_t size) { sent.emplace_back(data, data + size); });
     ReceiveDeskList();
     Receive(SeatMsg(net::RoomMsg::SeatTaken, 3, 2, Player("taken")));
-    QSignalSpy clicks(view, &CCommonDeskGroundClient::SeatClicked);
     const QPoint free = view->Desk(3)->SeatRect(1).center();
     const QPoint taken = view->Desk(3)->SeatRect(2).center();
     Mouse(QEvent::MouseMove, free);
@@ -240,9 +243,10 @@ TEST_F(CommonViewTest, ClickOnASeatAsksForIt)
     Mouse(QEvent::MouseButtonPress, taken);
     Mouse(QEvent::MouseMove, view->Desk(3)->PictureRect().center());
     Mouse(QEvent::MouseButtonPress, view->Desk(3)->PictureRect().center());
-    ASSERT_EQ(clicks.size(), 2);
-    EXPECT_EQ(clicks[0], (QList<QVariant>{3, 1}));
-    EXPECT_EQ(clicks[1], (QList<QVariant>{3, 2}));
+    // Desk bytes: desk, sub-channel 0, the record of desk message 1 with group 1 and the seat.
+    const std::vector<uint8_t> first{3, 0, net::DeskMsg::Sit, 0, 2, 0, 0, 0, 0, 0, 1, 1};
+    const std::vector<uint8_t> second{3, 0, net::DeskMsg::Sit, 0, 2, 0, 0, 0, 0, 0, 1, 2};
+    EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{first, second}));
     EXPECT_TRUE(ground->hasFocus() || !ground->isActiveWindow());
 }
 

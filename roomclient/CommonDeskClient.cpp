@@ -1,0 +1,207 @@
+#include "roomclient/CommonDeskClient.h"
+
+#include "roomclient/CommonDeskGroundClient.h"
+#include "roomclient/GameStartDlg.h"
+#include "roomclient/LeaveDlg.h"
+#include "roomclient/games/PureGameClientBase.h"
+
+#include "net/MsgIds.h"
+#include "net/MsgRecord.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+
+#include <vector>
+
+namespace {
+
+using namespace net::DeskMsg;
+
+// Desk message 100 carries a desk message record from offset 8: its id there, its
+// data from 16.
+constexpr size_t kDeskIdAt = 8;
+constexpr size_t kDeskDataAt = 16;
+constexpr size_t kPointsAt = 40;
+
+} // namespace
+
+CCommonDeskClient::CCommonDeskClient(CSmallDeskClient::DialogMaker maker) : maker_(std::move(maker)) {}
+
+CCommonDeskClient::~CCommonDeskClient() = default;
+
+void CCommonDeskClient::Attach(CCommonDeskGroundClient* view, uint8_t gameType)
+{
+    view_ = view;
+    gameType_ = gameType;
+}
+
+void CCommonDeskClient::SitDown(uint8_t desk, uint8_t group, uint8_t seat)
+{
+    if (inGame_) {
+        platform::MessageBox(QStringLiteral("请先退出原来的游戏"));
+        return;
+    }
+    if (seated_) {
+        if (desk == desk_ && group == group_ && seat == seat_)
+            return;
+        // Leaving the old seat goes out under the old desk number.
+        SendDeskMsg(LeaveSeat, std::vector<uint8_t>{group_, seat_});
+        small_.reset();
+        seated_ = false;
+    }
+    desk_ = desk;
+    group_ = group;
+    seat_ = seat;
+    SendDeskMsg(Sit, std::vector<uint8_t>{group_, seat_});
+}
+
+void CCommonDeskClient::OnRcvMsg(std::span<const uint8_t> record)
+{
+    const net::ByteReader r(record);
+    switch (r.U8(kDeskIdAt)) {
+    case Seated:
+        OnSeated(r.From(kDeskDataAt));
+        break;
+    case PointsChanged:
+        OnPoints(r.I32(kPointsAt));
+        break;
+    case Game:
+        if (small_)
+            small_->PassMsg(record);
+        break;
+    case GameStarting:
+        OnGameStarting();
+        break;
+    case GameRunning:
+        inGame_ = true;
+        boutsUntilReminder_ = 1;
+        break;
+    case ConfirmBouts:
+        confirmBouts_ = true;
+        break;
+    case NoGame:
+        inGame_ = false;
+        boutsUntilReminder_ = 1;
+        break;
+    default:
+        // A refused seat (3) and everything else: nothing to do here.
+        break;
+    }
+}
+
+void CCommonDeskClient::OnSeated(const net::ByteReader& data)
+{
+    const net::DeskRecord desk = net::DeskRecord::Decode(data);
+    seated_ = true;
+    if (!small_) {
+        small_ = std::make_unique<CSmallDeskClient>(maker_);
+        small_->Create(this, 1, gameType_);
+    }
+    small_->SetSeatInfo(seat_, view_->MyInfo());
+    small_->SetDeskInfo(desk);
+    view_->SetPlaying(1);
+}
+
+void CCommonDeskClient::OnPoints(int32_t points)
+{
+    if (small_)
+        small_->SetPoints(points);
+    // Up through the view into the room's own record, the tab and the main window.
+    view_->SetMyPoints(points);
+}
+
+void CCommonDeskClient::OnGameStarting()
+{
+    // The notice counts down on its own and deletes itself.
+    auto* notice = new CGameStartDlg(DialogAnchor());
+    notice->SetMode(CGameStartDlg::kStart);
+    notice->Create();
+    SendDeskMsg(GameRunning, std::vector<uint8_t>{seat_});
+}
+
+void CCommonDeskClient::SendTransMsg(uint8_t subChannel, const uint8_t* data, uint16_t length)
+{
+    SendDeskBytes(subChannel, std::span(data, length));
+}
+
+void CCommonDeskClient::OnSmallDeskClientClose(CSmallDeskClient* client)
+{
+    if (inGame_) {
+        if (!ConfirmForcedExit())
+            return;
+    } else {
+        SendDeskMsg(LeaveSeat, std::vector<uint8_t>{group_, seat_});
+    }
+    if (client != small_.get()) {
+        platform::MessageBox(QStringLiteral("CCommonDeskClient::OnSmallDeskClientClose ERROR,"));
+        return;
+    }
+    // The small desk client lets its dialog go only once the dialog's handler is done.
+    small_.reset();
+    view_->SetPlaying(0);
+    Reset();
+}
+
+void CCommonDeskClient::OnSmallDeskClientJuOver(CSmallDeskClient*)
+{
+    --boutsUntilReminder_;
+    if (!confirmBouts_)
+        return;
+    if (boutsUntilReminder_ != 0) {
+        SendDeskMsg(NextBout, std::vector<uint8_t>{seat_});
+        return;
+    }
+    CGameStartDlg question(DialogAnchor());
+    question.SetMode(CGameStartDlg::kNewBout);
+    question.DoModal();
+    if (question.GetResult() == CGameStartDlg::kContinue) {
+        SendDeskMsg(NextBout, std::vector<uint8_t>{seat_});
+        boutsUntilReminder_ = question.GetRemindAfter();
+        return;
+    }
+    SendDeskMsg(StopBouts, std::vector<uint8_t>{seat_});
+    inGame_ = false;
+    OnSmallDeskClientClose(small_.get());
+}
+
+bool CCommonDeskClient::ConfirmForcedExit()
+{
+    CLeaveDlg question(DialogAnchor());
+    question.DoModal();
+    if (question.GetResult() != CLeaveDlg::kForcedExit)
+        return false;
+    SendDeskMsg(ForcedExit, std::vector<uint8_t>{group_, seat_});
+    return true;
+}
+
+void CCommonDeskClient::Reset()
+{
+    seated_ = false;
+    desk_ = 0;
+    group_ = 0;
+    seat_ = 0;
+    inGame_ = false;
+    confirmBouts_ = false;
+    boutsUntilReminder_ = 1;
+}
+
+const QWidget* CCommonDeskClient::DialogAnchor() const
+{
+    if (small_ && small_->GameDialog())
+        return small_->GameDialog();
+    return view_ ? view_->window() : nullptr;
+}
+
+void CCommonDeskClient::SendDeskMsg(uint8_t id, std::span<const uint8_t> data)
+{
+    const net::MsgRecord record = net::MsgRecord::Build(id, data);
+    if (!record.Empty())
+        SendDeskBytes(0, record.Bytes());
+}
+
+void CCommonDeskClient::SendDeskBytes(uint8_t subChannel, std::span<const uint8_t> bytes)
+{
+    std::vector<uint8_t> deskBytes{desk_, subChannel};
+    deskBytes.insert(deskBytes.end(), bytes.begin(), bytes.end());
+    view_->SendTransMsg(deskBytes.data(), static_cast<uint16_t>(deskBytes.size()));
+    platform::clock().Sleep(kSendPause);
+}
