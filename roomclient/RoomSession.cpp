@@ -11,6 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace {
@@ -209,7 +211,11 @@ void CRoomSession::OnLoginAccepted(const net::MsgRecord& record)
 
 void CRoomSession::OnRoomFull()
 {
+    QPointer<CRoomSession> alive(this);
     platform::MessageBox(QStringLiteral("房间人数已经满了，请尝试登陆其他房间"));
+    // The box's loop may have closed the room already (a second 13).
+    if (!alive)
+        return;
     host_->HideTip();
     host_->CloseRoom();
 }

@@ -167,6 +167,23 @@ TEST_F(RoomSessionTest, RoomFullAsksTheHostToClose)
     EXPECT_EQ(peer.Ids(), std::vector<uint8_t>{net::RoomMsg::Login});
 }
 
+// The box's nested loop may handle a second 13, and then delete the closed room, before
+// the first box returns: the first handler then touches nothing more.
+TEST_F(RoomSessionTest, RoomFullTwiceClosesOnce)
+{
+    boxes.SetWhileOpen([&](const platform::RecordingMessageBoxes::Box&) {
+        session->OnReceiveMsg(Msg(net::RoomMsg::RoomFull));
+        session.reset();
+    });
+    clock.Advance(CRoomSession::kTimerPeriod);
+    ASSERT_TRUE(peer.WaitForEnvelopes(1));
+    peer.Send(Msg(net::RoomMsg::RoomFull));
+    ASSERT_TRUE(Logged("close"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.log, QStringList{"close"});
+    EXPECT_EQ(boxes.Texts().size(), 2);
+}
+
 TEST_F(RoomSessionTest, EndingBeforeAcceptanceSaysNoGoodbye)
 {
     clock.Advance(CRoomSession::kTimerPeriod);
