@@ -96,6 +96,7 @@ TEST_F(GameDialogs, NewBoutQuestionOffersNineReminders)
 {
     CGameStartDlg dlg;
     dlg.SetMode(CGameStartDlg::kNewBout);
+    dlg.SetMode(3);  // refused: the question stays
     QStringList items;
     modal.Script(QDialog::Accepted, [&](QDialog& shown) {
         auto* combo = shown.findChild<QComboBox*>(QStringLiteral("1012"));

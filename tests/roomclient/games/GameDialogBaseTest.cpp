@@ -9,6 +9,7 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
@@ -330,16 +331,20 @@ TEST_F(GameDialogBase, EnterIsIgnoredAndClosingOnlyTellsTheOwner)
     EXPECT_TRUE(game->isVisible());
 }
 
-TEST_F(GameDialogBase, WithoutOwnerNothingIsSent)
+TEST_F(GameDialogBase, WithoutOwnerRequestsGoNowhere)
 {
+    // Created and seated, but no desk yet: no owner to send or close to.
     game = std::make_unique<CTestGame>();
     game->Create();
     game->SetSeatInfo(1, Player(kMe));
     game->RcvMsg(Relayed(net::GameMsg::ClientChosen));
     clock.Advance(180 * 1000);
+    EXPECT_EQ(Lines().back(), QStringLiteral("[系统消息]:可惜啊，你已经没有机会了"));
+    EXPECT_FALSE(game->CountdownRunning());
     game->close();
-    EXPECT_TRUE(owner.sent.empty());
-    EXPECT_EQ(owner.closes, 0);
+    game->RcvMsg(Relayed(net::GameMsg::BoutOver, {1, 0, 0}));
+    clock.Advance(6000);
+    EXPECT_EQ(game->boutOvers, 1);
 }
 
 TEST_F(GameDialogBase, DismissedDialogHearsNoTimer)
@@ -373,6 +378,10 @@ TEST_F(GameDialogBase, CreatedAt600By600WithTheFamilyLook)
     EXPECT_FALSE(game->Label(1017)->autoFillBackground());
     // The GIF buttons lie on their position pictures.
     EXPECT_EQ(game->Control(1051)->geometry().topLeft(), game->Control(1001)->geometry().topLeft());
+
+    // Faces this machine lacks (Fixedsys, 黑体) fall back to installed ones.
+    for (int id : {1029, 1017, 1019, 1028})
+        EXPECT_TRUE(QFontDatabase::hasFamily(game->Label(id)->Font().family())) << id;
 
     Open(2, true, 7);
     EXPECT_EQ(game->Control(1010)->palette().color(QPalette::WindowText), QColor(250, 250, 0));
