@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -32,6 +33,15 @@ struct Usage {
     double cpuSeconds;
     long switches;
 };
+
+// Runs the event loop for `ms`. (QApplication::quit would first ask the windows to
+// close, which a game dialog refuses.)
+void Run(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 Usage Now()
 {
@@ -62,14 +72,12 @@ int main(int argc, char** argv)
             card->show();
         }
     // Let the cards start before measuring.
-    QTimer::singleShot(1000, &app, &QApplication::quit);
-    app.exec();
+    Run(1000);
 
     const Usage before = Now();
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    app.exec();
+    Run(seconds * 1000);
     const double elapsed = wall.elapsed() / 1000.0;
     const Usage after = Now();
 
