@@ -10,7 +10,12 @@
 
 const QColor CMyStatic::kDefaultColour(0, 63, 0);
 
-CMyStatic::CMyStatic(QWidget* parent) : QWidget(parent) {}
+CMyStatic::CMyStatic(QWidget* parent) : QWidget(parent)
+{
+    // Like a static without the notify style, it takes no clicks: what lies under a
+    // label that grew over it still gets them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void CMyStatic::SetText(const QString& text)
 {

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,19 @@ TEST(MyStaticGrow, LettersLargerThanThePlaceAreNotClipped)
     // A place given from outside becomes the new place.
     label->resize(100, 13);
     EXPECT_EQ(label->TextLeft(), 100 - 6);
+}
+
+TEST(MyStaticGrow, ClicksGoThroughTheLabel)
+{
+    QWidget dialog;
+    auto* button = new QPushButton(&dialog);
+    button->setGeometry(0, 20, 60, 20);
+    auto* label = new CMyStatic(&dialog);
+    label->setGeometry(0, 0, 60, 13);
+    label->SetFontHeight(36);
+    label->SetText(QStringLiteral("o"));
+    ASSERT_GT(label->geometry().bottom(), 25);
+    EXPECT_EQ(dialog.childAt(10, 25), button);
 }
 
 class MyStaticPaint : public ::testing::Test {
