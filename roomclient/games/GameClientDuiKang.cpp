@@ -31,7 +31,10 @@ void CGameClientDuiKang::OnInitDialog()
 {
     CPureGameClientBase::OnInitDialog();
     for (int k = 1; k <= Cards(); ++k) {
-        connect(Card(IDC_MY_CARD, k), &QAbstractButton::clicked, this, [this, k] {
+        CGifCtrl* card = Card(IDC_MY_CARD, k);
+        // A card is played by a click, never by Enter on the dialog.
+        card->setAutoDefault(false);
+        connect(card, &QAbstractButton::clicked, this, [this, k] {
             if (mayChoose_)
                 ChooseCard(static_cast<uint8_t>(k));
         });

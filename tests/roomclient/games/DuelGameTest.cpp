@@ -10,6 +10,7 @@
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "res/ResourceIds.h"
 #include "roomclient/games/GameClientDuiKang.h"
+#include "roomclient/games/GameDialogs.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -311,6 +312,10 @@ TEST_F(DuelGame, NextBoutAtBoutZeroStartsTheGame)
         Receive(net::GameMsg::NextBout);
         EXPECT_EQ(Text(1020), QStringLiteral("第1局 1/5"));
         EXPECT_EQ(Lines(), QStringList({QStringLiteral("[系统消息]:游戏正式开始！")}));
+        // Enter on the card that has the focus plays nothing.
+        QTest::keyClick(Own(2), Qt::Key_Return);
+        QTest::keyClick(Own(2), Qt::Key_Enter);
+        EXPECT_TRUE(owner.sent.empty());
         QTest::mouseClick(Own(2), Qt::LeftButton);
         EXPECT_EQ(owner.sent.size(), 1u);
     }
@@ -454,6 +459,23 @@ TEST_F(DuelGame, EveryCardIsAGameFile)
         }
     }
     EXPECT_EQ(games::FindDuelGame(1), nullptr);
+}
+
+TEST_F(DuelGame, TheProgramMakesTheDuelDialogPerGameType)
+{
+    const std::pair<uint8_t, const char*> rows[] = {{3, "CPureClientCCJJ"}, {4, "CPureClientWSDH"}, {8, "CPureClientXINGFU"}};
+    for (const auto& [type, className] : rows) {
+        SCOPED_TRACE(className);
+        std::unique_ptr<CPureGameClientBase> dialog = MakeGameDialog(*net::FindGame(type));
+        ASSERT_NE(dynamic_cast<D*>(dialog.get()), nullptr);
+        EXPECT_STREQ(dialog->ClassName(), className);
+        // Its own name in its error texts.
+        dialog->Create();
+        dialog->SetSeatInfo(1, Player(kMe));
+        dialog->SetDeskInfo(&owner, Desk(kMe, kOther));
+        dialog->RcvMsg(Relayed(net::GameMsg::MasterChosen));
+        EXPECT_EQ(boxes.Texts().back(), QStringLiteral("ERROR %1::OnMasterSelected 消息发错了！").arg(QLatin1String(className)));
+    }
 }
 
 TEST_F(DuelGame, BoxDuringTheTurnResultMayLoseTheDialog)

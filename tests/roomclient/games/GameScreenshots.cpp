@@ -6,15 +6,16 @@
 #include "TestGame.h"
 
 #include "controls/GifCtrl.h"
-#include "controls/MyStatic.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/RecordingMessageBoxes.h"
+#include "roomclient/games/GameClientDuiKang.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -65,29 +66,32 @@ bool HideAndGuess(const QDir& folder, platform::ManualClock& clock, FakeGameOwne
     return Save(game, folder, "game-hide-master.png");
 }
 
-// 草船借箭 in the client's dialog: both rows of cards, the turn scores and totals.
-bool Duel(const QDir& folder, FakeGameOwner& owner)
+// A duel dialog in `role` (1 master, 2 client) at its second turn: the first turn's
+// scores stand, both cards of the second turn are on the stage with its scores.
+bool Duel(const QDir& folder, platform::ManualClock& clock, FakeGameOwner& owner, uint8_t gameType, uint8_t role,
+          const char* name)
 {
-    CTestGame game(3);
+    CGameClientDuiKang game(*games::FindDuelGame(gameType));
     game.Create();
     game.show();
-    game.SetSeatInfo(2, Player(QStringLiteral("tavik"), 80));
-    game.SetDeskInfo(&owner, Desk(QStringLiteral("lina"), QStringLiteral("tavik")));
-    const char* own[] = {"gif\\cao\\fangjian.gif", "gif\\cao\\guanwang.gif", "gif\\cao\\caoxiao.gif"};
-    const char* other[] = {"gif\\cao\\jingong.gif", "gif\\cao\\jiejian.gif", "gif\\cao\\saorao.gif"};
-    for (int k = 0; k < 3; ++k) {
-        Load(game, 1090 + k, own[k]);
-        Load(game, 1080 + k, other[k]);
-    }
+    const QString me = QStringLiteral("tavik");
+    const QString other = QStringLiteral("lina");
+    game.SetSeatInfo(role, Player(me, 1250));
+    game.SetDeskInfo(&owner, role == 1 ? Desk(me, other) : Desk(other, me));
+    clock.Advance(63);
     game.RcvMsg(Relayed(net::GameMsg::FirstBout));
-    const std::pair<int, const char*> scores[] = {
-        {1019, " 2"}, {1022, "-1"}, {1026, " 0"}, {1023, " 3"}, {1034, " 2"}, {1035, " 2"},
-    };
-    for (const auto& [id, text] : scores)
-        game.Label(id)->SetText(QString::fromLatin1(text));
-    game.RcvMsg(Relayed(net::GameMsg::BoutOver, {0, 1, 0}));
+    const uint8_t cards = net::FindGame(gameType)->choices;
+    // Master's pick, client's pick, changes and totals as signed bytes.
+    const std::vector<uint8_t> turns[] = {{1, 2, 2, uint8_t(-1), 2, uint8_t(-1)},
+                                          {cards, 1, uint8_t(-1), 3, 1, 2}};
+    for (const std::vector<uint8_t>& turn : turns) {
+        game.ChooseCard(turn[role == 1 ? 0 : 1]);
+        game.RcvMsg(Relayed(net::GameMsg::TurnResult, turn));
+        if (&turn == &turns[0])
+            clock.Advance(5000);
+    }
     Settle();
-    return Save(game, folder, "game-duel-client.png");
+    return Save(game, folder, name);
 }
 
 } // namespace
@@ -102,6 +106,12 @@ int main(int argc, char** argv)
     platform::ManualClock clock;
     platform::RecordingMessageBoxes boxes;
     FakeGameOwner owner;
-    const bool saved = HideAndGuess(folder, clock, owner) && Duel(folder, owner);
+    bool saved = HideAndGuess(folder, clock, owner);
+    const std::tuple<uint8_t, uint8_t, const char*> duels[] = {
+        {3, 1, "game-ccjj-master.png"}, {3, 2, "game-ccjj-client.png"},   {4, 1, "game-wsdh-master.png"},
+        {4, 2, "game-wsdh-client.png"}, {8, 1, "game-xingfu-master.png"}, {8, 2, "game-xingfu-client.png"},
+    };
+    for (const auto& [gameType, role, name] : duels)
+        saved = Duel(folder, clock, owner, gameType, role, name) && saved;
     return saved ? 0 : 1;
 }
