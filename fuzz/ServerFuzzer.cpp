@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the server's envelope reader into a lobby or a room
 // session over an in-memory connection, the way a hostile peer would.
 #include "server/AccountStore.h"
+#include "server/AsioClock.h"
 #include "server/Hall.h"
 #include "server/HallCatalog.h"
 #include "server/LobbySession.h"
@@ -8,6 +9,7 @@
 #include "server/MemoryLink.h"
 #include "server/PasswordHash.h"
 #include "server/RoomSession.h"
+#include "server/StoreLedger.h"
 #include "server/UserAdmin.h"
 
 #include <cstddef>
@@ -25,9 +27,11 @@ struct World {
         hashes = std::make_unique<server::HashPool>(loop, 1, 4);
         context = std::make_unique<server::ServerContext>(
             server::ServerContext{*store, online, guard, *hashes, 1000050831u, {}, false});
+        ledger = std::make_unique<server::StoreLedger>(*context);
+        desks = std::make_unique<server::DeskServices>(server::DeskServices{clock, *ledger, {}});
         const net::HallList list = server::HallCatalog::BuiltIn("127.0.0.1", 8081);
-        common = std::make_unique<server::Hall>(list.halls.front(), 4);
-        challenge = std::make_unique<server::Hall>(list.halls.back(), 4);
+        common = std::make_unique<server::Hall>(list.halls.front(), 4, *desks);
+        challenge = std::make_unique<server::Hall>(list.halls.back(), 4, *desks);
         // A live lobby session vouches for room logins of "tavik" from "mem".
         presence = std::make_unique<server::LobbySession>(*context, presenceLink);
         online.Add("tavik", "mem", *presence);
@@ -39,6 +43,9 @@ struct World {
     server::LoginGuard guard;
     std::unique_ptr<server::HashPool> hashes;
     std::unique_ptr<server::ServerContext> context;
+    server::AsioClock clock{loop};
+    std::unique_ptr<server::StoreLedger> ledger;
+    std::unique_ptr<server::DeskServices> desks;
     std::unique_ptr<server::Hall> common, challenge;
     server::MemoryLink presenceLink{"mem"};
     std::unique_ptr<server::LobbySession> presence;

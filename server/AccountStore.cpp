@@ -138,13 +138,13 @@ bool AccountStore::Change(const std::string& name, const AccountChange& c)
     return s.Run() && t.Commit();
 }
 
-std::optional<int64_t> AccountStore::AddPoints(const std::string& name, int32_t delta)
+std::optional<int64_t> AccountStore::AddPoints(const std::string& name, int32_t delta, int32_t tally)
 {
     Transaction t(db_);
     if (!t.Ok())
         return std::nullopt;
-    Statement update(db_, "UPDATE account SET points = points + ? WHERE name = ?");
-    update.Bind(1, delta).Bind(2, name);
+    Statement update(db_, "UPDATE account SET points = points + ?, tally = tally + ? WHERE name = ?");
+    update.Bind(1, delta).Bind(2, tally).Bind(3, name);
     if (!update.Run() || sqlite3_changes(db_) != 1)
         return std::nullopt;
     Statement log(db_, "INSERT INTO points_change(name, delta) VALUES(?, ?)");

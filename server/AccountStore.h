@@ -36,9 +36,9 @@ public:
     bool Add(const Account& account);
     // False when there is no such account.
     bool Change(const std::string& name, const AccountChange& change);
-    // Adds `delta` to the points in one transaction; the id of the change log row,
-    // or empty when there is no such account or the write failed.
-    std::optional<int64_t> AddPoints(const std::string& name, int32_t delta);
+    // Adds `delta` to the points and `tally` to the tally in one transaction; the id of
+    // the change log row, or empty when there is no such account or the write failed.
+    std::optional<int64_t> AddPoints(const std::string& name, int32_t delta, int32_t tally = 0);
     // The change log rows with this id (a durable change is there exactly once).
     int CountChange(int64_t id);
     // Sum of every logged delta of an account.

@@ -1,5 +1,8 @@
 #include "server/CommonGround.h"
 
+#include "server/Cat.h"
+#include "server/Log.h"
+
 #include "net/DeskList.h"
 #include "net/Games.h"
 #include "net/MsgIds.h"
@@ -9,108 +12,168 @@
 namespace server {
 
 namespace {
+// The small desk number of a common desk's game messages.
+constexpr uint8_t kSmallDesk = 1;
 
-net::SeatEntry SeatOf(const Participant* p)
+OutFrame RoomFrame(uint8_t id, std::span<const uint8_t> data)
 {
-    net::SeatEntry e;
-    if (p) {
-        e.player = p->Entry().player;
-        e.occupied = 1;
-    }
-    return e;
+    return MakeOutFrame(net::MsgRecord::Build(id, data));
 }
 } // namespace
 
-CommonGround::CommonGround(GroundHost& host, uint8_t gameType)
-    : host_(host), seatsPerDesk_(net::SeatsPerDesk(gameType))
+CommonGround::CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, const DeskServices& services)
+    : host_(host), room_(room), services_(services)
 {
+    const net::GameFacts* game = net::FindGame(gameType);
+    const std::string name = Cat("room ", room);
+    for (uint8_t d = 1; d <= kDesks; ++d)
+        desks_.push_back(std::make_unique<Desk>(d, net::SeatsPerDesk(gameType), game, static_cast<DeskHost&>(*this), services, name));
+    if (!game)
+        return;
+    const size_t robots = std::min<size_t>(services.options.robots, kDesks);
+    for (size_t i = 0; i < robots; ++i) {
+        Desk& desk = *desks_[i];
+        robots_.push_back(std::make_unique<RobotSeat>(static_cast<int>(i + 1), host_.RobotKey(), desk, 1, services));
+        host_.JoinRobot(*robots_.back());
+        desk.Sit(*robots_.back(), 1);
+    }
 }
 
-bool CommonGround::InRange(uint8_t desk, uint8_t seat) const
+CommonGround::~CommonGround()
 {
-    return desk >= 1 && desk <= kDesks && seat >= 1 && seat <= seatsPerDesk_;
+    // Desks go first: a running session talks to its seats until it is gone.
+    desks_.clear();
 }
 
 const Participant* CommonGround::At(uint8_t desk, uint8_t seat) const
 {
-    return InRange(desk, seat) ? desks_[desk - 1][seat - 1] : nullptr;
-}
-
-net::DeskRecord CommonGround::Record(uint8_t desk) const
-{
-    net::DeskRecord r;
-    for (uint8_t s = 0; s < 3; ++s)
-        r.seats[s] = SeatOf(desks_[desk - 1][s]);
-    return r;
+    for (const auto& [who, place] : humans_)
+        if (place.desk == desk && place.seat == seat)
+            return who;
+    for (const auto& robot : robots_)
+        if (desk >= 1 && desk <= kDesks && desks_[desk - 1]->At(seat) == robot.get())
+            return robot.get();
+    return nullptr;
 }
 
 OutFrame CommonGround::DeskList() const
 {
     std::vector<net::DeskRecord> desks;
     desks.reserve(kDesks);
-    for (uint8_t d = 1; d <= kDesks; ++d)
-        desks.push_back(Record(d));
-    return MakeOutFrame(net::MsgRecord::Build(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks)));
+    for (const auto& d : desks_)
+        desks.push_back(d->Record());
+    return RoomFrame(net::RoomMsg::DeskList, net::DeskList::EncodeCommon(desks));
 }
 
-CommonGround::Place CommonGround::Find(const Participant& who) const
+void CommonGround::Ignored(const char* what) const
 {
-    for (uint8_t d = 0; d < kDesks; ++d)
-        for (uint8_t s = 0; s < seatsPerDesk_; ++s)
-            if (desks_[d][s] == &who)
-                return {static_cast<uint8_t>(d + 1), static_cast<uint8_t>(s + 1)};
-    return {};
+    LogLine(Cat("room ", room_, ": ignored ", what));
 }
 
 void CommonGround::OnDeskMsg(Participant& from, uint8_t desk, uint8_t subChannel, const net::RecordView& record)
 {
-    // Game messages (sub-channel 1 and up) belong to the rules of a running game.
-    if (subChannel != 0)
-        return;
-    // Sit and leave carry (1, seat).
+    const auto it = humans_.find(&from);
+    const Place* place = it == humans_.end() ? nullptr : &it->second;
     const net::ByteReader data = record.Data();
-    const uint8_t seat = data.U8(1);
-    if (data.Size() < 2 || !InRange(desk, seat))
+    if (subChannel != 0) {
+        if (!place || place->desk != desk || subChannel != kSmallDesk)
+            return Ignored("a game message for another desk");
+        return OnGameMsg(*place, record);
+    }
+    const uint8_t id = record.Id();
+    if (id == net::DeskMsg::Sit) {
+        // Sit carries (1, seat).
+        if (data.Size() >= 2 && desk >= 1 && desk <= kDesks && !place)
+            Sit(from, desk, data.U8(1));
         return;
-    switch (record.Id()) {
-    case net::DeskMsg::Sit:
-        Sit(from, desk, seat);
-        break;
+    }
+    // Leaving carries (1, seat); 22, 25 and 26 carry the seat.
+    const bool leaving = id == net::DeskMsg::LeaveSeat || id == net::DeskMsg::ForcedExit;
+    const size_t seatAt = leaving ? 1 : 0;
+    if (!place || place->desk != desk || data.Size() <= seatAt || data.U8(seatAt) != place->seat)
+        return Ignored(Cat("desk message ", static_cast<int>(id), " for a seat not the sender's").c_str());
+    Desk& d = *desks_[desk - 1];
+    switch (id) {
     case net::DeskMsg::LeaveSeat:
     case net::DeskMsg::ForcedExit:
-        Stand(from, desk, seat);
+        Stand(from);
+        break;
+    case net::DeskMsg::GameRunning:
+        d.Answer(place->seat);
+        break;
+    case net::DeskMsg::NextBout:
+        d.Continue(place->seat);
+        break;
+    case net::DeskMsg::StopBouts:
+        d.Stop(place->seat);
         break;
     default:
         break;
     }
 }
 
-void CommonGround::Sit(Participant& who, uint8_t desk, uint8_t seat)
+void CommonGround::OnGameMsg(const Place& place, const net::RecordView& record)
 {
-    Participant*& place = desks_[desk - 1][seat - 1];
-    if (place || Find(who).desk != 0)
-        return;
-    place = &who;
-    who.Deliver(DeskMsgFrame(net::DeskMsg::Seated, net::Encoded(Record(desk))));
-    const net::SeatNotice notice{desk, seat, SeatOf(&who)};
-    host_.Broadcast(MakeOutFrame(net::MsgRecord::Build(net::RoomMsg::SeatTaken, net::Encoded(notice))));
+    Desk& desk = *desks_[place.desk - 1];
+    if (!desk.Game() || place.seat > 2)
+        return Ignored("a game message from a seat not in a game");
+    const Role role = place.seat == 1 ? Role::Master : Role::Client;
+    const uint8_t choiceId = role == Role::Master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice;
+    const uint8_t timedOutId = role == Role::Master ? net::GameMsg::MasterTimedOut : net::GameMsg::ClientTimedOut;
+    if (record.Id() == timedOutId)
+        return desk.Pass(place.seat);
+    if (record.Id() != choiceId)
+        return Ignored(Cat("game message ", static_cast<int>(record.Id()), " from seat ", static_cast<int>(place.seat)).c_str());
+    const std::optional<Choice> choice = Choice::Decode(*desk.Game(), role, record.Data());
+    if (!choice)
+        return Ignored("a choice of the wrong size");
+    desk.Choose(place.seat, *choice);
 }
 
-void CommonGround::Stand(Participant& who, uint8_t desk, uint8_t seat)
+void CommonGround::Sit(Participant& who, uint8_t desk, uint8_t seat)
 {
-    Participant*& place = desks_[desk - 1][seat - 1];
-    if (place != &who)
+    auto human = std::make_unique<HumanSeat>(who, services_.ledger);
+    HumanSeat& s = *human;
+    // Registered first: the desk may start a game, and its messages come back here.
+    humans_[&who] = Place{desk, seat, std::move(human)};
+    if (!desks_[desk - 1]->Sit(s, seat))
+        humans_.erase(&who);
+}
+
+void CommonGround::Stand(Participant& who)
+{
+    const auto it = humans_.find(&who);
+    if (it == humans_.end())
         return;
-    place = nullptr;
-    const net::SeatNotice notice{desk, seat, {}};
-    host_.Broadcast(MakeOutFrame(net::MsgRecord::Build(net::RoomMsg::SeatFreed, net::Encoded(notice))));
+    desks_[it->second.desk - 1]->Leave(it->second.seat);
+    humans_.erase(&who);
 }
 
 void CommonGround::OnLeave(Participant& who)
 {
-    const Place p = Find(who);
-    if (p.desk != 0)
-        Stand(who, p.desk, p.seat);
+    Stand(who);
+}
+
+void CommonGround::SeatTaken(uint8_t desk, uint8_t seat, const net::SeatEntry& entry)
+{
+    host_.Broadcast(RoomFrame(net::RoomMsg::SeatTaken, net::Encoded(net::SeatNotice{desk, seat, entry})));
+}
+
+void CommonGround::SeatFreed(uint8_t desk, uint8_t seat)
+{
+    host_.Broadcast(RoomFrame(net::RoomMsg::SeatFreed, net::Encoded(net::SeatNotice{desk, seat, {}})));
+}
+
+void CommonGround::GameStarted(uint8_t desk)
+{
+    const uint8_t data[] = {desk};
+    host_.Broadcast(RoomFrame(net::RoomMsg::GameStarted, data));
+}
+
+void CommonGround::GameEnded(uint8_t desk)
+{
+    const uint8_t data[] = {desk};
+    host_.Broadcast(RoomFrame(net::RoomMsg::GameEnded, data));
 }
 
 } // namespace server

@@ -10,11 +10,12 @@
 
 namespace server {
 
-std::unique_ptr<Ground> Ground::Make(uint8_t groundMode, uint8_t gameType, GroundHost& host)
+std::unique_ptr<Ground> Ground::Make(uint32_t room, uint8_t groundMode, uint8_t gameType, GroundHost& host,
+                                     const DeskServices& services)
 {
     if (groundMode == static_cast<uint8_t>(net::GroundMode::Challenge))
         return std::make_unique<ChallengeGround>();
-    return std::make_unique<CommonGround>(host, gameType);
+    return std::make_unique<CommonGround>(host, room, gameType, services);
 }
 
 OutFrame DeskMsgFrame(uint8_t deskId, std::span<const uint8_t> data)

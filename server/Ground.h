@@ -1,6 +1,7 @@
 #pragma once
 // The desks of a room, one kind per ground mode (common desks, challenge ladder).
 // Per-game rules plug into a ground; the room only hands it desk bytes and departures.
+#include "server/DeskServices.h"
 #include "server/OutFrame.h"
 #include "server/Participant.h"
 #include "net/RecordView.h"
@@ -16,6 +17,10 @@ public:
     virtual ~GroundHost() = default;
     // To every player of the room.
     virtual void Broadcast(const OutFrame& frame) = 0;
+    // A key for a robot player; robots do not count against the room's capacity.
+    virtual uint16_t RobotKey() = 0;
+    // Lists a robot (with a key from RobotKey) among the room's players.
+    virtual void JoinRobot(Participant& robot) = 0;
 };
 
 class Ground {
@@ -30,7 +35,8 @@ public:
     // The player left the room or dropped: free whatever he held.
     virtual void OnLeave(Participant& who) = 0;
 
-    static std::unique_ptr<Ground> Make(uint8_t groundMode, uint8_t gameType, GroundHost& host);
+    static std::unique_ptr<Ground> Make(uint32_t room, uint8_t groundMode, uint8_t gameType, GroundHost& host,
+                                        const DeskServices& services);
 };
 
 // Room message 100 around a desk message with `data`.

@@ -2,11 +2,11 @@
 
 namespace server {
 
-Hall::Hall(const net::HallEntry& entry, size_t roomCapacity) : record_(entry.hall)
+Hall::Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services) : record_(entry.hall)
 {
     for (const net::RoomRecord& r : entry.rooms)
         rooms_.try_emplace(r.roomNumber,
-            std::make_unique<Room>(RoomConfig{r.roomNumber, entry.hall.groundMode, entry.hall.gameType, roomCapacity}));
+            std::make_unique<Room>(RoomConfig{r.roomNumber, entry.hall.groundMode, entry.hall.gameType, roomCapacity}, services));
 }
 
 Room* Hall::Find(uint32_t roomNumber)

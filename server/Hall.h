@@ -12,7 +12,7 @@ namespace server {
 
 class Hall {
 public:
-    Hall(const net::HallEntry& entry, size_t roomCapacity);
+    Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services);
 
     // Null when the number is not a room of this hall.
     Room* Find(uint32_t roomNumber);

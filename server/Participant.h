@@ -16,6 +16,8 @@ public:
     virtual void Deliver(const OutFrame& frame) = 0;
     // Name, tally and points from the database, and the key the room gave him.
     virtual const net::PlayerEntry& Entry() const = 0;
+    // The record changed (points after a bout): later lists show the new one.
+    virtual void SetRecord(const net::PlayerRecord& record) = 0;
     uint16_t Key() const { return Entry().key; }
 };
 

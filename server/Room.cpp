@@ -15,14 +15,21 @@ OutFrame EntryFrame(uint8_t id, const net::PlayerEntry& entry)
 }
 } // namespace
 
-Room::Room(const RoomConfig& config) : config_(config), ground_(Ground::Make(config.groundMode, config.gameType, *this))
+Room::Room(const RoomConfig& config, const DeskServices& services) : config_(config)
 {
+    // The ground may list robots at once: made once the room's lists exist.
+    ground_ = Ground::Make(config.number, config.groundMode, config.gameType, *this, services);
 }
 
 std::optional<uint16_t> Room::NextKey() const
 {
-    if (players_.size() >= config_.capacity || keys_.size() >= 0xFFFF)
+    if (players_.size() - robots_ >= config_.capacity || keys_.size() >= 0xFFFF)
         return std::nullopt;
+    return FreshKey();
+}
+
+uint16_t Room::FreshKey() const
+{
     // Keys are not reused at once, so a late line never reaches a newcomer by mistake.
     uint16_t key = lastKey_;
     do
@@ -37,6 +44,12 @@ void Room::Join(Participant& who)
     BroadcastExcept(EntryFrame(net::RoomMsg::PlayerEntered, who.Entry()), nullptr);
     players_.push_back(&who);
     keys_[who.Key()] = &who;
+}
+
+void Room::JoinRobot(Participant& robot)
+{
+    Join(robot);
+    ++robots_;
 }
 
 void Room::Leave(Participant& who)

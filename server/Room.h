@@ -27,7 +27,7 @@ class Room : public GroundHost {
 public:
     static constexpr size_t kMaxChatText = 512; // NUL included
 
-    explicit Room(const RoomConfig& config);
+    Room(const RoomConfig& config, const DeskServices& services);
 
     uint32_t Number() const { return config_.number; }
     size_t Players() const { return players_.size(); }
@@ -48,15 +48,19 @@ public:
         ground_->OnDeskMsg(from, desk, subChannel, record);
     }
     void Broadcast(const OutFrame& frame) override;
+    uint16_t RobotKey() override { return FreshKey(); }
+    void JoinRobot(Participant& robot) override;
     Ground& GetGround() { return *ground_; }
 
 private:
     void BroadcastExcept(const OutFrame& frame, const Participant* except);
+    uint16_t FreshKey() const;
 
     RoomConfig config_;
     std::unique_ptr<Ground> ground_;
     std::vector<Participant*> players_;     // arrival order
     std::map<uint16_t, Participant*> keys_;
+    size_t robots_ = 0;
     mutable uint16_t lastKey_ = 0;
 };
 

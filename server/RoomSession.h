@@ -27,6 +27,7 @@ public:
 
     void Deliver(const OutFrame& frame) override { link_.Send(frame); }
     const net::PlayerEntry& Entry() const override { return entry_; }
+    void SetRecord(const net::PlayerRecord& record) override { entry_.player = record; }
 
 private:
     bool OnRoomMsg(const net::RecordView& record);

@@ -31,6 +31,7 @@ Server::~Server()
     // Sessions go with the loop's pending work, before what they point to.
     rooms_.clear();
     lobby_.reset();
+    halls_.clear();
     hashes_.reset();
 }
 
@@ -58,8 +59,10 @@ bool Server::Start(std::string& error)
     context_ = std::make_unique<ServerContext>(
         ServerContext{*store_, online_, guard_, *hashes_, options_.version, {}, hooks && *hooks == '1'});
 
+    ledger_ = std::make_unique<StoreLedger>(*context_);
+    desks_ = std::make_unique<DeskServices>(DeskServices{clock_, *ledger_, options_.games});
     for (net::HallEntry& entry : halls->halls) {
-        halls_.push_back(std::make_unique<Hall>(entry, options_.roomCapacity));
+        halls_.push_back(std::make_unique<Hall>(entry, options_.roomCapacity, *desks_));
         Hall& hall = *halls_.back();
         auto listener = std::make_unique<Listener>(io_, options_.limits, perAddress_, RoomSession::Rules(),
             [this, &hall](Link& link) { return std::make_unique<RoomSession>(*context_, hall, link); });

@@ -2,10 +2,13 @@
 // One morvane-server process: the lobby and every hall's room service on one loop,
 // the database, the hash pool, and a clean stop on SIGINT and SIGTERM.
 #include "server/AddressLimiter.h"
+#include "server/AsioClock.h"
+#include "server/DeskServices.h"
 #include "server/Hall.h"
 #include "server/Listener.h"
 #include "server/ServerContext.h"
 #include "server/ServerOptions.h"
+#include "server/StoreLedger.h"
 
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
@@ -38,6 +41,9 @@ private:
     LoginGuard guard_;
     std::unique_ptr<HashPool> hashes_;
     std::unique_ptr<ServerContext> context_;
+    AsioClock clock_{io_};
+    std::unique_ptr<StoreLedger> ledger_;
+    std::unique_ptr<DeskServices> desks_;
     AddressLimiter perAddress_;
     std::vector<std::unique_ptr<Hall>> halls_;
     std::unique_ptr<Listener> lobby_;

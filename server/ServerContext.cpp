@@ -16,9 +16,9 @@ std::optional<net::PlayerRecord> ServerContext::Record(const std::string& name) 
     return r;
 }
 
-bool ServerContext::AddPoints(const std::string& name, int32_t delta)
+bool ServerContext::AddPoints(const std::string& name, int32_t delta, int32_t tally)
 {
-    if (!store.AddPoints(name, delta))
+    if (!store.AddPoints(name, delta, tally))
         return false;
     if (const OnlineRegistry::Presence* p = online.Find(name))
         p->session->PushRecord();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace server {
 
@@ -54,6 +55,31 @@ bool KeepAliveOf(std::string_view text, KeepAlive& out)
     }
     out = {v[0], v[1], v[2]};
     return true;
+}
+
+// MIN,MAX in milliseconds, MIN <= MAX.
+bool DelayRange(std::string_view text, GameOptions& out)
+{
+    const size_t comma = text.find(',');
+    int64_t lo = 0, hi = 0;
+    if (comma == std::string_view::npos || !Number<int64_t>(text.substr(0, comma), lo, 0)
+        || !Number<int64_t>(text.substr(comma + 1), hi, lo))
+        return false;
+    out.robotDelayMin = std::chrono::milliseconds(lo);
+    out.robotDelayMax = std::chrono::milliseconds(hi);
+    return true;
+}
+
+bool PlayOf(std::string_view text, RobotPlay& out)
+{
+    static constexpr std::pair<std::string_view, RobotPlay> kPlays[] = {
+        {"random", RobotPlay::Random}, {"lose", RobotPlay::Lose}, {"win", RobotPlay::Win}};
+    for (const auto& [name, play] : kPlays)
+        if (text == name) {
+            out = play;
+            return true;
+        }
+    return false;
 }
 
 using Setter = std::function<bool(ServerOptions&, std::string_view)>;
@@ -113,6 +139,22 @@ const std::vector<Option>& Options()
          [](ServerOptions& o, std::string_view v) { return Millis(v, o.limits.loginDeadline); }},
         {"--keepalive", "IDLE,INTERVAL,PROBES", "TCP keepalive that finds half-open peers (default 60,10,6)",
          [](ServerOptions& o, std::string_view v) { return KeepAliveOf(v, o.limits.keepAlive); }},
+        {"--robots", "N", "robot players per common room, each alone at its own desk (default 2)",
+         [](ServerOptions& o, std::string_view v) { return Number<size_t>(v, o.games.robots, 0, 100); }},
+        {"--robot-delay-ms", "MIN,MAX", "a robot answers after a random pause in this range (default 1000,3000)",
+         [](ServerOptions& o, std::string_view v) { return DelayRange(v, o.games); }},
+        {"--robot-play", "random|lose|win", "how robots choose: at random, or to lose or win every turn they can (default random)",
+         [](ServerOptions& o, std::string_view v) { return PlayOf(v, o.games.robotPlay); }},
+        {"--points-win", "N", "points the winner of a bout gains (default 10)",
+         [](ServerOptions& o, std::string_view v) { return Number(v, o.games.pointsWin, 0, 1'000'000); }},
+        {"--points-lose", "N", "points the loser of a bout loses (default 5)",
+         [](ServerOptions& o, std::string_view v) { return Number(v, o.games.pointsLose, 0, 1'000'000); }},
+        {"--points-forced-exit", "N", "points a player loses who leaves a running game (default 20)",
+         [](ServerOptions& o, std::string_view v) { return Number(v, o.games.pointsForcedExit, 0, 1'000'000); }},
+        {"--turn-limit-ms", "MS", "a player who sends nothing in a turn passes after this (default 190000)",
+         [](ServerOptions& o, std::string_view v) { return Millis(v, o.games.turnLimit); }},
+        {"--confirm-wait-ms", "MS", "a game ends when a bout is not confirmed by both within this (default 60000)",
+         [](ServerOptions& o, std::string_view v) { return Millis(v, o.games.confirmWait); }},
         {"--quiet", "", "no connection log on stderr",
          [](ServerOptions& o, std::string_view) { o.quiet = true; return true; }},
         {"--help", "", "this text",

@@ -2,6 +2,7 @@
 // The command line of morvane-server: serving (the default) or account administration.
 #include "server/Account.h"
 #include "server/ConnectionLimits.h"
+#include "server/GameOptions.h"
 #include "server/PasswordHash.h"
 
 #include <cstddef>
@@ -37,6 +38,7 @@ struct ServerOptions {
     size_t hashWorkers = 2;
     size_t hashWaiting = 64;
     ConnectionLimits limits;
+    GameOptions games;
     bool quiet = false;
     bool help = false;
     UserCommand user;

@@ -2,6 +2,7 @@
 #include "server/Room.h"
 
 #include "FakeParticipant.h"
+#include "TestDesks.h"
 
 #include "net/DeskRecord.h"
 #include "net/MsgIds.h"
@@ -15,7 +16,7 @@ using servertest::FakeParticipant;
 
 class CommonGroundTest : public ::testing::Test {
 protected:
-    CommonGroundTest() : room({101, 1, 1, 100}), a("tavik", 1, 40), b("lina", 2), c("bora", 3)
+    CommonGroundTest() : room({101, 1, 1, 100}, desks.services), a("tavik", 1, 40), b("lina", 2), c("bora", 3)
     {
         for (FakeParticipant* p : {&a, &b, &c})
             room.Join(*p);
@@ -37,6 +38,7 @@ protected:
         return static_cast<server::CommonGround&>(room.GetGround()).At(desk, seat);
     }
 
+    servertest::TestDesks desks;
     server::Room room;
     FakeParticipant a, b, c;
 };
@@ -128,7 +130,8 @@ TEST_F(CommonGroundTest, ASitWithoutItsSeatByteIsIgnored)
 
 TEST(CommonGroundDeskList, HundredDeskRecords)
 {
-    server::Room room({101, 1, 3, 100});
+    servertest::TestDesks desks;
+    server::Room room({101, 1, 3, 100}, desks.services);
     FakeParticipant a("tavik", 1);
     a.Deliver(room.DeskList());
     const auto got = a.Take();

@@ -15,6 +15,7 @@ public:
 
     void Deliver(const server::OutFrame& frame) override { frames.push_back(frame); }
     const net::PlayerEntry& Entry() const override { return entry_; }
+    void SetRecord(const net::PlayerRecord& record) override { entry_.player = record; }
 
     // The delivered records (the length prefix checked and stripped), then forgotten.
     std::vector<net::MsgRecord> Take();

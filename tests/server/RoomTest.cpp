@@ -1,6 +1,7 @@
 #include "server/Room.h"
 
 #include "FakeParticipant.h"
+#include "TestDesks.h"
 
 #include "net/ByteWriter.h"
 #include "net/ChatRecord.h"
@@ -19,7 +20,7 @@ std::vector<uint8_t> Chat(uint16_t sender, uint16_t receiver, const std::string&
 
 class RoomTest : public ::testing::Test {
 protected:
-    RoomTest() : room({101, 1, 1, 3}) {}
+    RoomTest() : room({101, 1, 1, 3}, desks.services) {}
 
     FakeParticipant& Enter(const std::string& name)
     {
@@ -30,6 +31,7 @@ protected:
         return *players.back();
     }
 
+    servertest::TestDesks desks;
     server::Room room;
     std::vector<std::unique_ptr<FakeParticipant>> players;
 };
@@ -150,7 +152,8 @@ TEST_F(RoomTest, MalformedChatLinesAreRefused)
 
 TEST(ChallengeRoom, EntryDeskListAndDeskFull)
 {
-    server::Room room({1001, 2, 11, 10});
+    servertest::TestDesks desks;
+    server::Room room({1001, 2, 11, 10}, desks.services);
     FakeParticipant a("tavik", 1);
     a.Deliver(room.DeskList());
     auto got = a.Take();

@@ -1,0 +1,144 @@
+#include "server/Desk.h"
+
+#include "server/Cat.h"
+#include "server/Log.h"
+
+namespace server {
+
+Desk::Desk(uint8_t number, uint8_t seats, const net::GameFacts* game, DeskHost& host, const DeskServices& services,
+           std::string name)
+    : number_(number), seats_(seats), game_(game), host_(host), services_(services), name_(std::move(name))
+{
+}
+
+Desk::~Desk() = default;
+
+Desk::State Desk::GetState() const
+{
+    if (!session_)
+        return State::NoGame;
+    switch (session_->GetState()) {
+    case GameSession::State::Starting:
+        return State::Starting;
+    case GameSession::State::InBout:
+        return State::InBout;
+    case GameSession::State::BetweenBouts:
+        return State::BetweenBouts;
+    case GameSession::State::Over:
+        break;
+    }
+    return State::NoGame;
+}
+
+Seat* Desk::At(uint8_t seat) const
+{
+    return seat >= 1 && seat <= seats_ ? at_[seat - 1] : nullptr;
+}
+
+net::DeskRecord Desk::Record() const
+{
+    net::DeskRecord r;
+    for (uint8_t s = 0; s < seats_; ++s)
+        if (at_[s])
+            r.seats[s] = at_[s]->Occupant();
+    r.commonState = InGame() ? 1 : 0;
+    return r;
+}
+
+bool Desk::Sit(Seat& who, uint8_t seat)
+{
+    spent_.reset();
+    if (seat < 1 || seat > seats_ || at_[seat - 1])
+        return false;
+    at_[seat - 1] = &who;
+    who.Seated(Record());
+    host_.SeatTaken(number_, seat, who.Occupant());
+    if (!game_ || seat > 2)
+        return true;
+    Seat* opponent = at_[2 - seat];
+    if (!opponent)
+        return true;
+    opponent->OpponentEntered(who.Occupant());
+    if (!session_) {
+        session_ = std::make_unique<GameSession>(*game_, *at_[0], *at_[1], static_cast<SessionOwner&>(*this), services_, true,
+                                                 Cat(name_, " desk ", static_cast<int>(number_)));
+        session_->Begin();
+    }
+    return true;
+}
+
+void Desk::Leave(uint8_t seat)
+{
+    spent_.reset();
+    Seat* leaver = At(seat);
+    if (!leaver)
+        return;
+    if (session_ && seat <= 2) {
+        const bool running = session_->Running();
+        session_->Leave(RoleOf(seat));
+        if (running)
+            LogLine(Cat(name_, " desk ", static_cast<int>(number_), ": seat ", static_cast<int>(seat), " left a game"));
+    }
+    at_[seat - 1] = nullptr;
+    host_.SeatFreed(number_, seat);
+    if (seat <= 2)
+        if (Seat* stays = at_[2 - seat])
+            stays->OpponentLeft(RoleOf(seat));
+}
+
+void Desk::GameRunning()
+{
+    announced_ = true;
+    host_.GameStarted(number_);
+}
+
+void Desk::GameOver()
+{
+    spent_ = std::move(session_);
+    // A game that never ran was never announced.
+    if (announced_)
+        host_.GameEnded(number_);
+    announced_ = false;
+}
+
+GameSession* Desk::Playing(uint8_t seat)
+{
+    spent_.reset();
+    if (!session_ || seat < 1 || seat > 2) {
+        LogLine(Cat(name_, " desk ", static_cast<int>(number_), ": ignored a game message from a seat not in a game"));
+        return nullptr;
+    }
+    return session_.get();
+}
+
+void Desk::Answer(uint8_t seat)
+{
+    if (GameSession* s = Playing(seat))
+        s->Answer(RoleOf(seat));
+}
+
+void Desk::Choose(uint8_t seat, const Choice& choice)
+{
+    if (GameSession* s = Playing(seat))
+        s->Choose(RoleOf(seat), choice);
+}
+
+void Desk::Pass(uint8_t seat)
+{
+    if (GameSession* s = Playing(seat))
+        s->Pass(RoleOf(seat));
+}
+
+void Desk::Continue(uint8_t seat)
+{
+    if (GameSession* s = Playing(seat))
+        s->Continue(RoleOf(seat));
+}
+
+void Desk::Stop(uint8_t seat)
+{
+    if (GameSession* s = Playing(seat))
+        s->Stop(RoleOf(seat));
+}
+
+} // namespace server

@@ -1,0 +1,74 @@
+#pragma once
+// One desk: its seats, its game session and its state. Two players seated start a
+// game; leaving frees a seat, and leaving a running game costs the leaver points. The
+// desk tells the room around it through its host, and its players through their seats.
+#include "server/GameSession.h"
+#include "server/Seat.h"
+
+#include "net/DeskRecord.h"
+
+#include <array>
+#include <memory>
+
+namespace server {
+
+class DeskHost {
+public:
+    virtual ~DeskHost() = default;
+    virtual void SeatTaken(uint8_t desk, uint8_t seat, const net::SeatEntry& entry) = 0;
+    virtual void SeatFreed(uint8_t desk, uint8_t seat) = 0;
+    virtual void GameStarted(uint8_t desk) = 0;
+    virtual void GameEnded(uint8_t desk) = 0;
+};
+
+class Desk : private SessionOwner {
+public:
+    enum class State { NoGame, Starting, InBout, BetweenBouts };
+    static constexpr uint8_t kMaxSeats = 3;
+
+    // `game` null: a desk without a game of its own (three seats, game type 5).
+    Desk(uint8_t number, uint8_t seats, const net::GameFacts* game, DeskHost& host, const DeskServices& services,
+         std::string name);
+    ~Desk() override;
+
+    uint8_t Number() const { return number_; }
+    State GetState() const;
+    bool InGame() const { return session_ && session_->Running(); }
+    // Who sits at `seat` (1-based); null when free or out of range.
+    Seat* At(uint8_t seat) const;
+    net::DeskRecord Record() const;
+    const net::GameFacts* Game() const { return game_; }
+
+    // False when the seat is out of range or taken. The sitter gets 2, the room hears
+    // of him, an opponent gets game message 1; a second player starts a game.
+    bool Sit(Seat& who, uint8_t seat);
+    // Desk 6 (outside a game), desk 9 and a dropped connection: the seat is freed.
+    void Leave(uint8_t seat);
+
+    // What the players of a game send, by seat; anything out of place is ignored.
+    void Answer(uint8_t seat);
+    void Choose(uint8_t seat, const Choice& choice);
+    void Pass(uint8_t seat);
+    void Continue(uint8_t seat);
+    void Stop(uint8_t seat);
+
+private:
+    void GameRunning() override;
+    void GameOver() override;
+    // The session of a game the seat plays in, after the last one is let go.
+    GameSession* Playing(uint8_t seat);
+    static Role RoleOf(uint8_t seat) { return seat == 1 ? Role::Master : Role::Client; }
+
+    uint8_t number_;
+    uint8_t seats_;
+    const net::GameFacts* game_;
+    DeskHost& host_;
+    const DeskServices& services_;
+    std::string name_;
+    std::array<Seat*, kMaxSeats> at_{};
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<GameSession> spent_;  // ended inside its own call; let go later
+    bool announced_ = false;              // room message 51 went out for this game
+};
+
+} // namespace server

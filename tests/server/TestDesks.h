@@ -1,0 +1,31 @@
+#pragma once
+// Desk services for tests: a clock run by hand, a ledger in memory, no robots unless
+// asked for, and robots that answer at once (when the clock is advanced).
+#include "FakeLedger.h"
+#include "ManualClock.h"
+
+#include "server/DeskServices.h"
+
+namespace servertest {
+
+struct TestDesks {
+    explicit TestDesks(size_t robots = 0, server::RobotPlay play = server::RobotPlay::Random)
+        : services{clock, ledger, Options(robots, play)}
+    {
+    }
+
+    static server::GameOptions Options(size_t robots, server::RobotPlay play)
+    {
+        server::GameOptions o;
+        o.robots = robots;
+        o.robotPlay = play;
+        o.robotDelayMin = o.robotDelayMax = std::chrono::milliseconds(0);
+        return o;
+    }
+
+    ManualClock clock;
+    FakeLedger ledger;
+    server::DeskServices services;
+};
+
+} // namespace servertest
