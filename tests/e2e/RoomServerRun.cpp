@@ -44,7 +44,7 @@ QString RoomServerRun::Database() const
 void RoomServerRun::Start(const QString& lobbyPort)
 {
     server_.start(QStringLiteral(MORVANE_SERVER_BINARY), {"--db", Database(), "--hash-cost", "test", "--lobby-port",
-                                                          lobbyPort, "--room-port-base", "0", "--quiet"});
+                                                          lobbyPort, "--room-port-base", "0", "--quiet", "--robots", "0"});
     QByteArray out;
     while (!out.contains('\n') && server_.waitForReadyRead(kWaitMs))
         out += server_.readAllStandardOutput();

@@ -29,7 +29,7 @@ ServerProcess::ServerProcess(std::vector<std::string> extra, std::vector<std::st
     dir_ = mkdtemp(tmpl);
     db_ = dir_ + "/morvane.db";
     std::vector<std::string> args = {ServerBinary(), "--db", db_, "--lobby-port", "0", "--room-port-base", "0",
-                                     "--hash-cost", "test", "--quiet"};
+                                     "--hash-cost", "test", "--quiet", "--robots", "0"};
     args.insert(args.end(), extra.begin(), extra.end());
     int out[2];
     if (pipe(out) != 0)

@@ -11,7 +11,7 @@ namespace servertest {
 
 class ServerProcess {
 public:
-    // Starts the server with the test hash cost plus `extra` options; `env` adds
+    // Starts the server with the test hash cost and no robots, plus `extra` options; `env` adds
     // NAME=VALUE pairs to its environment.
     explicit ServerProcess(std::vector<std::string> extra = {}, std::vector<std::string> env = {});
     ~ServerProcess();
