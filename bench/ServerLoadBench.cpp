@@ -10,6 +10,11 @@
 // thread polls its sockets without sleeping (one core is theirs); --client-sleep-us
 // lets it sleep that long whenever nothing has arrived. With --slow N, N players of
 // the first room stop reading five seconds into the window.
+//
+// With --desks N, 2N players play at N desks of the common rooms instead of chatting,
+// at robot speed, and the figures are turns per second and the turn latency: from the
+// last choice of a turn sent to its result received by both. The server's flood limit
+// is lifted for them (a person plays a few choices a minute, these thousands).
 #include "ServerLoadClient.h"
 
 #include "server/AccountStore.h"
@@ -17,6 +22,8 @@
 #include "server/Log.h"
 #include "server/PasswordHash.h"
 #include "server/Server.h"
+
+#include "net/Games.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +68,6 @@ long RssKiB()
 
 int main(int argc, char** argv)
 {
-    const int clients = Arg(argc, argv, "--clients", 2000);
     const int perRoom = Arg(argc, argv, "--per-room", 100);
     const int seconds = Arg(argc, argv, "--seconds", 20);
     const auto interval = std::chrono::milliseconds(Arg(argc, argv, "--interval-ms", 2000));
@@ -69,6 +75,8 @@ int main(int argc, char** argv)
     const int hashWorkers = Arg(argc, argv, "--hash-workers", 2);
     const int slow = std::min({Arg(argc, argv, "--slow", 0), perRoom, 30});
     const auto clientSleep = std::chrono::microseconds(Arg(argc, argv, "--client-sleep-us", 0));
+    const int desks = Arg(argc, argv, "--desks", 0);
+    const int clients = desks > 0 ? 2 * desks : Arg(argc, argv, "--clients", 2000);
     server::SetLogQuiet(true);
     // Server and clients share this process: two descriptors per connection end.
     rlimit files{};
@@ -107,6 +115,9 @@ int main(int argc, char** argv)
     options.roomCapacity = static_cast<size_t>(perRoom);
     options.quiet = true;
     options.hashWorkers = static_cast<size_t>(hashWorkers);
+    options.games.robots = 0;
+    if (desks > 0)
+        options.limits.flood = {1e9, 1e9, 1000};
     server::Server srv(options);
     std::string error;
     if (!srv.Start(error)) {
@@ -129,13 +140,23 @@ int main(int argc, char** argv)
     asio::io_context io;
     LoadStats stats;
     std::vector<std::shared_ptr<ServerLoadClient>> players;
+    // Desks spread evenly over the 27 common rooms.
+    const int desksPerRoom = (desks + static_cast<int>(targets.size()) - 1) / static_cast<int>(targets.size());
+    stats.desks.resize(static_cast<size_t>(desks));
     for (int i = 0; i < clients; ++i) {
-        const Target& t = targets[static_cast<size_t>(i / perRoom) % targets.size()];
+        const int desk = i / 2;
+        const Target& t = desks > 0 ? targets[static_cast<size_t>(desk / desksPerRoom)]
+                                    : targets[static_cast<size_t>(i / perRoom) % targets.size()];
         // 30 players per address: well under the per-address limit of 64 connections.
         const std::string local = i < slow ? slowAddress : server::Cat("127.1.", i / 30 / 250, ".", i / 30 % 250 + 1);
-        players.push_back(std::make_shared<ServerLoadClient>(
-            io, ServerLoadClient::Setup{server::Cat("p", i), local, lobbyPort, t.port, t.room, interval, {}, i < slow ? 1024 : 0},
-            stats));
+        ServerLoadClient::Setup setup{server::Cat("p", i), local, lobbyPort, t.port, t.room, interval, {}, i < slow ? 1024 : 0};
+        if (desks > 0) {
+            setup.desk = static_cast<uint8_t>(desk % desksPerRoom + 1);
+            setup.seat = static_cast<uint8_t>(i % 2 + 1);
+            setup.timing = static_cast<size_t>(desk);
+            setup.gameType = net::Games()[t.room / 100 - 1].gameType;
+        }
+        players.push_back(std::make_shared<ServerLoadClient>(io, setup, stats));
         players.back()->Start();
     }
     // Everybody in, then a warm-up interval, then the measuring window.
@@ -201,6 +222,15 @@ int main(int argc, char** argv)
     const auto pct = [&](double p) {
         return stats.latencyUs.empty() ? 0.0 : stats.latencyUs[static_cast<size_t>(p * (stats.latencyUs.size() - 1))] / 1000.0;
     };
+    if (desks > 0) {
+        std::printf("%d players at %d desks of 27 rooms, robot speed, flood limit lifted, %.1f s measured\n", clients,
+                    desks, elapsed);
+        std::printf("in room %llu, connections lost %llu\n", static_cast<unsigned long long>(stats.inRoom),
+                    static_cast<unsigned long long>(stats.lost));
+        std::printf("turns/s %.0f  turn latency p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", stats.turns / elapsed, pct(0.5),
+                    pct(0.99), pct(1.0));
+        return stats.lost == 0 ? 0 : 1;
+    }
     std::printf("clients %d in rooms of %d, one line per %lld ms each, %.1f s measured\n", clients, perRoom,
                 static_cast<long long>(interval.count()), elapsed);
     std::printf("in room %llu, connections lost %llu\n", static_cast<unsigned long long>(stats.inRoom),

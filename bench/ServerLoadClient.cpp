@@ -3,6 +3,9 @@
 #include "net/ByteReader.h"
 #include "net/ByteWriter.h"
 #include "net/ChatRecord.h"
+#include "net/DeskBytes.h"
+#include "net/FindChoice.h"
+#include "net/Games.h"
 #include "net/Envelope.h"
 #include "net/LoginRequest.h"
 #include "net/MsgIds.h"
@@ -143,7 +146,13 @@ void ServerLoadClient::OnRoom(Frame f)
 {
     if (f.empty())
         return;
-    if (f[0] == net::RoomMsg::LoginAccepted) {
+    if (f[0] == net::RoomMsg::LoginAccepted && setup_.desk != 0) {
+        ++stats_.inRoom;
+        const uint8_t sit[] = {1, setup_.seat};
+        Desk(0, net::DeskMsg::Sit, sit);
+    } else if (f[0] == net::RoomMsg::Desk && setup_.desk != 0) {
+        OnDesk(f);
+    } else if (f[0] == net::RoomMsg::LoginAccepted) {
         ++stats_.inRoom;
         // A random phase, so the room's lines spread over the interval.
         static std::mt19937 random(7);
@@ -189,6 +198,69 @@ void ServerLoadClient::Talk()
         if (!ec)
             self->Talk();
     });
+}
+
+void ServerLoadClient::Desk(uint8_t subChannel, uint8_t id, std::span<const uint8_t> data)
+{
+    const net::MsgRecord record = net::MsgRecord::Build(id, data);
+    Write(room_, net::BuildRoomEnvelope(setup_.room, net::Channel::Desk,
+        net::DeskBytes::Build(setup_.desk, subChannel, record.Bytes())));
+}
+
+void ServerLoadClient::OnDesk(Frame f)
+{
+    const net::ByteReader r(f);
+    const uint8_t seat[] = {setup_.seat};
+    switch (r.U8(8)) {
+    case net::DeskMsg::GameStarting:
+        return Desk(0, net::DeskMsg::GameRunning, seat);
+    case net::DeskMsg::Game:
+        break;
+    default:
+        return;
+    }
+    switch (r.U8(16)) {
+    case net::GameMsg::FirstBout:
+    case net::GameMsg::NextBout:
+        turnInBout_ = 0;
+        return Choose();
+    case net::GameMsg::TurnResult: {
+        DeskTiming& t = stats_.desks[setup_.timing];
+        const size_t parity = turn_++ % 2;
+        if (++t.received[parity] == 2) {
+            if (stats_.measuring) {
+                ++stats_.turns;
+                stats_.latencyUs.push_back(NowUs() - t.lastSentUs[parity]);
+            }
+            t = {};
+        }
+        // The next turn, unless this one ended the bout (10 follows, then 7).
+        if (++turnInBout_ < net::FindGame(setup_.gameType)->turnsPerBout)
+            Choose();
+        return;
+    }
+    case net::GameMsg::BoutOver:
+        return Desk(0, net::DeskMsg::NextBout, seat);
+    default:
+        return;
+    }
+}
+
+void ServerLoadClient::Choose()
+{
+    // Picks that never end a hide or find bout early (the master hides the target at
+    // its own position, the client looks at position 2) and duels that nobody wins.
+    const net::GameFacts& g = *net::FindGame(setup_.gameType);
+    const bool master = setup_.seat == 1;
+    std::vector<uint8_t> data;
+    if (master && g.family == net::GameFamily::Find)
+        data = net::Encoded(net::FindChoice{g.targetItem, {1, 2, 3, 4}});
+    else
+        data = g.EncodePick(master ? (g.family == net::GameFamily::Duel ? 2 : g.targetItem) : 2);
+    DeskTiming& t = stats_.desks[setup_.timing];
+    int64_t& sent = t.lastSentUs[turn_ % 2];
+    sent = std::max(sent, NowUs());
+    Desk(1, master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice, data);
 }
 
 void ServerLoadClient::Lost()

@@ -1,7 +1,9 @@
 #pragma once
 // One simulated player for the load benchmark: a lobby connection and a room
 // connection from its own 127.x address, chatting one line every interval. Every chat
-// line carries its send time, so each receiver measures the delivery latency.
+// line carries its send time, so each receiver measures the delivery latency. A player
+// given a desk plays there instead, at robot speed: a choice the moment a turn begins,
+// a confirmation the moment a bout ends.
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -14,6 +16,13 @@
 #include <string>
 #include <vector>
 
+// The two players of a desk share this: when each turn's last choice went out, and
+// how many of them have its result. A player is at most one turn ahead of the other.
+struct DeskTiming {
+    std::array<int64_t, 2> lastSentUs{};
+    std::array<int, 2> received{};
+};
+
 struct LoadStats {
     uint64_t sent = 0;
     uint64_t delivered = 0;
@@ -25,6 +34,8 @@ struct LoadStats {
     double slowDropSeconds = 0; // the longest a dropped one went unread first
     std::vector<int64_t> latencyUs;
     bool measuring = false;
+    std::vector<DeskTiming> desks;
+    uint64_t turns = 0;              // results received by both players
 };
 
 class ServerLoadClient : public std::enable_shared_from_this<ServerLoadClient> {
@@ -38,6 +49,10 @@ public:
         std::chrono::milliseconds interval{2000};
         std::string password;  // the name when empty
         int roomReceiveBuffer = 0; // > 0: a small window towards the room (a peer that may hang)
+        uint8_t desk = 0;      // > 0: plays at this desk of the room instead of chatting
+        uint8_t seat = 0;
+        size_t timing = 0;     // its desk's entry in LoadStats::desks
+        uint8_t gameType = 0;
     };
 
     ServerLoadClient(asio::io_context& io, Setup setup, LoadStats& stats);
@@ -57,6 +72,9 @@ private:
     void OnRoom(Frame f);
     void Talk();
     void Lost();
+    void Desk(uint8_t subChannel, uint8_t id, std::span<const uint8_t> data);
+    void OnDesk(Frame f);
+    void Choose();
 
     asio::io_context& io_;
     Setup setup_;
@@ -67,4 +85,6 @@ private:
     std::vector<uint8_t> lobbyCarry_, roomCarry_; // a frame cut by a read
     bool stopped_ = false;
     bool readingRoom_ = true;
+    uint64_t turn_ = 0; // turn results received
+    int turnInBout_ = 0;
 };

@@ -21,7 +21,7 @@ OutFrame RoomFrame(uint8_t id, std::span<const uint8_t> data)
 }
 } // namespace
 
-CommonGround::CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, const DeskServices& services)
+CommonGround::CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, size_t robots, const DeskServices& services)
     : host_(host), room_(room), services_(services)
 {
     const net::GameFacts* game = net::FindGame(gameType);
@@ -30,8 +30,7 @@ CommonGround::CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, co
         desks_.push_back(std::make_unique<Desk>(d, net::SeatsPerDesk(gameType), game, static_cast<DeskHost&>(*this), services, name));
     if (!game)
         return;
-    const size_t robots = std::min<size_t>(services.options.robots, kDesks);
-    for (size_t i = 0; i < robots; ++i) {
+    for (size_t i = 0; i < std::min<size_t>(robots, kDesks); ++i) {
         Desk& desk = *desks_[i];
         robots_.push_back(std::make_unique<RobotSeat>(static_cast<int>(i + 1), host_.RobotKey(), desk, 1, services));
         host_.JoinRobot(*robots_.back());

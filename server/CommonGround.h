@@ -19,7 +19,7 @@ class CommonGround : public Ground, private DeskHost {
 public:
     static constexpr uint8_t kDesks = 100;
 
-    CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, const DeskServices& services);
+    CommonGround(GroundHost& host, uint32_t room, uint8_t gameType, size_t robots, const DeskServices& services);
     ~CommonGround() override;
 
     OutFrame DeskList() const override;

@@ -2,6 +2,7 @@
 
 #include "server/ChallengeGround.h"
 #include "server/CommonGround.h"
+#include "server/Room.h"
 
 #include "net/DeskMessage.h"
 #include "net/HallRecord.h"
@@ -10,12 +11,11 @@
 
 namespace server {
 
-std::unique_ptr<Ground> Ground::Make(uint32_t room, uint8_t groundMode, uint8_t gameType, GroundHost& host,
-                                     const DeskServices& services)
+std::unique_ptr<Ground> Ground::Make(const RoomConfig& room, GroundHost& host, const DeskServices& services)
 {
-    if (groundMode == static_cast<uint8_t>(net::GroundMode::Challenge))
+    if (room.groundMode == static_cast<uint8_t>(net::GroundMode::Challenge))
         return std::make_unique<ChallengeGround>();
-    return std::make_unique<CommonGround>(host, room, gameType, services);
+    return std::make_unique<CommonGround>(host, room.number, room.gameType, room.robots, services);
 }
 
 OutFrame DeskMsgFrame(uint8_t deskId, std::span<const uint8_t> data)

@@ -11,6 +11,8 @@
 
 namespace server {
 
+struct RoomConfig;
+
 // What a ground may do to the room around it.
 class GroundHost {
 public:
@@ -35,8 +37,7 @@ public:
     // The player left the room or dropped: free whatever he held.
     virtual void OnLeave(Participant& who) = 0;
 
-    static std::unique_ptr<Ground> Make(uint32_t room, uint8_t groundMode, uint8_t gameType, GroundHost& host,
-                                        const DeskServices& services);
+    static std::unique_ptr<Ground> Make(const RoomConfig& room, GroundHost& host, const DeskServices& services);
 };
 
 // Room message 100 around a desk message with `data`.

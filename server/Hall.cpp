@@ -2,11 +2,15 @@
 
 namespace server {
 
-Hall::Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services) : record_(entry.hall)
+Hall::Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services, const RobotCounts& robots)
+    : record_(entry.hall)
 {
-    for (const net::RoomRecord& r : entry.rooms)
-        rooms_.try_emplace(r.roomNumber,
-            std::make_unique<Room>(RoomConfig{r.roomNumber, entry.hall.groundMode, entry.hall.gameType, roomCapacity}, services));
+    for (const net::RoomRecord& r : entry.rooms) {
+        const auto count = robots.find(r.roomNumber);
+        const RoomConfig config{r.roomNumber, entry.hall.groundMode, entry.hall.gameType, roomCapacity,
+                                count == robots.end() ? services.options.robots : count->second};
+        rooms_.try_emplace(r.roomNumber, std::make_unique<Room>(config, services));
+    }
 }
 
 Room* Hall::Find(uint32_t roomNumber)

@@ -1,5 +1,6 @@
 #pragma once
 // The rooms of one hall, served on the hall's port and told apart by room number.
+#include "server/HallCatalog.h"
 #include "server/Room.h"
 
 #include "net/HallList.h"
@@ -12,7 +13,7 @@ namespace server {
 
 class Hall {
 public:
-    Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services);
+    Hall(const net::HallEntry& entry, size_t roomCapacity, const DeskServices& services, const RobotCounts& robots = {});
 
     // Null when the number is not a room of this hall.
     Room* Find(uint32_t roomNumber);

@@ -66,7 +66,7 @@ bool Int(const nlohmann::json& j, const char* key, T& out, std::string& error)
     return true;
 }
 
-bool ReadHall(const nlohmann::json& j, net::HallEntry& e, std::string& error)
+bool ReadHall(const nlohmann::json& j, net::HallEntry& e, RobotCounts& robots, std::string& error)
 {
     std::string name, group, address;
     if (!Text(j, "name", 20, name, error) || !Text(j, "group", 20, group, error) || !Text(j, "address", 21, address, error)
@@ -86,6 +86,14 @@ bool ReadHall(const nlohmann::json& j, net::HallEntry& e, std::string& error)
         if (!rj.is_object() || !Text(rj, "name", 20, roomName, error) || !Int(rj, "roomId", r.roomId, error)
             || !Int(rj, "roomNumber", r.roomNumber, error))
             return false;
+        if (rj.contains("robots")) {
+            uint8_t count = 0;
+            if (!Int(rj, "robots", count, error) || count > 100) {
+                error = "bad \"robots\" (0 to 100)";
+                return false;
+            }
+            robots[r.roomNumber] = count;
+        }
         r.name.Set(roomName);
         e.rooms.push_back(r);
     }
@@ -113,7 +121,7 @@ net::HallList HallCatalog::BuiltIn(const std::string& address, uint16_t portBase
     return list;
 }
 
-std::optional<net::HallList> HallCatalog::Load(const std::string& path, std::string& error)
+std::optional<net::HallList> HallCatalog::Load(const std::string& path, std::string& error, RobotCounts* robots)
 {
     std::ifstream in(path);
     if (!in) {
@@ -126,9 +134,10 @@ std::optional<net::HallList> HallCatalog::Load(const std::string& path, std::str
         return std::nullopt;
     }
     net::HallList list;
+    RobotCounts counts;
     for (const nlohmann::json& hj : j["halls"]) {
         net::HallEntry e;
-        if (!hj.is_object() || !ReadHall(hj, e, error)) {
+        if (!hj.is_object() || !ReadHall(hj, e, counts, error)) {
             error = path + ": hall " + std::to_string(list.halls.size() + 1) + ": " + error;
             return std::nullopt;
         }
@@ -138,6 +147,8 @@ std::optional<net::HallList> HallCatalog::Load(const std::string& path, std::str
         error = path + ": " + error;
         return std::nullopt;
     }
+    if (robots)
+        *robots = std::move(counts);
     return list;
 }
 

@@ -18,7 +18,7 @@ OutFrame EntryFrame(uint8_t id, const net::PlayerEntry& entry)
 Room::Room(const RoomConfig& config, const DeskServices& services) : config_(config)
 {
     // The ground may list robots at once: made once the room's lists exist.
-    ground_ = Ground::Make(config.number, config.groundMode, config.gameType, *this, services);
+    ground_ = Ground::Make(config, *this, services);
 }
 
 std::optional<uint16_t> Room::NextKey() const

@@ -21,6 +21,7 @@ struct RoomConfig {
     uint8_t groundMode = 1;
     uint8_t gameType = 1;
     size_t capacity = 100;
+    size_t robots = 0;  // robot players of a common room
 };
 
 class Room : public GroundHost {

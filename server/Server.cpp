@@ -46,11 +46,12 @@ bool Server::Start(std::string& error)
         return false;
     }
     std::optional<net::HallList> halls;
+    RobotCounts robots;
     if (options_.hallsFile.empty()) {
         const std::string address = options_.roomAddress.empty() ? options_.host : options_.roomAddress;
         halls = HallCatalog::BuiltIn(address, options_.roomPortBase);
     } else {
-        halls = HallCatalog::Load(options_.hallsFile, error);
+        halls = HallCatalog::Load(options_.hallsFile, error, &robots);
         if (!halls)
             return false;
     }
@@ -62,7 +63,7 @@ bool Server::Start(std::string& error)
     ledger_ = std::make_unique<StoreLedger>(*context_);
     desks_ = std::make_unique<DeskServices>(DeskServices{clock_, *ledger_, options_.games});
     for (net::HallEntry& entry : halls->halls) {
-        halls_.push_back(std::make_unique<Hall>(entry, options_.roomCapacity, *desks_));
+        halls_.push_back(std::make_unique<Hall>(entry, options_.roomCapacity, *desks_, robots));
         Hall& hall = *halls_.back();
         auto listener = std::make_unique<Listener>(io_, options_.limits, perAddress_, RoomSession::Rules(),
             [this, &hall](Link& link) { return std::make_unique<RoomSession>(*context_, hall, link); });

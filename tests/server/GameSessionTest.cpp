@@ -64,7 +64,7 @@ class GameSessionTest : public ::testing::Test {
 protected:
     explicit GameSessionTest(uint8_t gameType = 1, size_t robots = 0,
                              server::RobotPlay play = server::RobotPlay::Random)
-        : desks(robots, play), room({101, 1, gameType, 100}, desks.services), a("tavik", 101, 100),
+        : desks(play), room({101, 1, gameType, 100, robots}, desks.services), a("tavik", 101, 100),
           b("lina", 102, 50), c("bora", 103)
     {
         for (FakeParticipant* p : {&a, &b, &c})

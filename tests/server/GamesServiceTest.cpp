@@ -1,8 +1,7 @@
 // Games at common desks of the real morvane-server, with the net/ codecs as the two
 // players: whole bouts of the nine games, leaving, a dropped player, the time limits
 // and a robot opponent.
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "GamePlayer.h"
 
 #include "server/DuelTable.h"
 
@@ -28,53 +27,6 @@ namespace {
 using namespace servertest;
 namespace DeskMsg = net::DeskMsg;
 namespace GameMsg = net::GameMsg;
-using Strings = std::vector<std::string>;
-
-// "r51" a room message, "d21" a desk message, "g35" a game message in desk message 20.
-std::string Name(const net::MsgRecord& m)
-{
-    if (m.Id() != net::RoomMsg::Desk)
-        return "r" + std::to_string(m.Id());
-    const uint8_t desk = m.Data().U8(0);
-    return desk == DeskMsg::Game ? "g" + std::to_string(m.Reader().U8(16)) : "d" + std::to_string(desk);
-}
-
-struct Player {
-    std::string name;
-    uint32_t room = 0;
-    std::unique_ptr<TestClient> lobby;
-    std::unique_ptr<TestClient> conn;
-    std::vector<net::MsgRecord> got;  // the last Expect's records
-
-    void Desk(uint8_t id, std::vector<uint8_t> data, uint8_t desk = 1) { conn->SendDesk(room, desk, 0, id, data); }
-    void Game(uint8_t id, std::vector<uint8_t> data = {}, uint8_t desk = 1) { conn->SendDesk(room, desk, 1, id, data); }
-    // The next records are exactly these (players entering and leaving the room aside).
-    void Expect(const Strings& names)
-    {
-        got.clear();
-        Strings seen;
-        while (seen.size() < names.size()) {
-            auto r = conn->Receive();
-            if (!r)
-                break;
-            const std::string n = Name(*r);
-            if (n == "r15" || n == "r16")
-                continue;
-            seen.push_back(n);
-            got.push_back(std::move(*r));
-        }
-        EXPECT_EQ(seen, names) << name;
-    }
-    net::ByteReader GameData(size_t i) const { return got.at(i).Reader().From(24); }
-    int32_t Points(size_t i) const { return net::PlayerRecord::Decode(got.at(i).Reader().From(16)).points; }
-    // The record the lobby session was told of (27).
-    int32_t LobbyPoints()
-    {
-        const auto r = lobby->ReceiveId(net::LobbyMsg::PlayerRecordChanged);
-        EXPECT_TRUE(r) << name;
-        return r ? net::PlayerRecord::Decode(r->Data()).points : 0;
-    }
-};
 
 class GamesServiceTest : public ::testing::Test {
 protected:
@@ -90,40 +42,7 @@ protected:
         server = nullptr;
     }
 
-    // `name` logged in to the lobby and to the first room of hall `hall`.
-    static Player Enter(const std::string& name, size_t hall)
-    {
-        Player p{name, static_cast<uint32_t>((hall + 1) * 100 + 1), std::make_unique<TestClient>(server->LobbyPort()),
-                 nullptr, {}};
-        int reason = p.lobby->LobbyLogin(name, name);
-        // The previous test's sessions end as the server notices their connections close.
-        for (int i = 0; i < 100 && reason == 6; ++i) {
-            std::this_thread::sleep_for(20ms);
-            reason = p.lobby->LobbyLogin(name, name);
-        }
-        EXPECT_EQ(reason, 0) << name;
-        p.conn = std::make_unique<TestClient>(server->RoomPort(hall));
-        EXPECT_TRUE(p.conn->RoomLogin(p.room, name)) << name;
-        return p;
-    }
-
-    // Both seated at desk 1 and through the start handshake: the first bout runs. The
-    // desk record the client was seated with.
-    static net::DeskRecord Start(Player& m, Player& c)
-    {
-        m.Desk(DeskMsg::Sit, {1, 1});
-        m.Expect({"d2", "r41"});
-        c.Expect({"r41"});
-        c.Desk(DeskMsg::Sit, {1, 2});
-        c.Expect({"d2", "r41", "d21"});
-        const net::DeskRecord seated = c.got.empty() ? net::DeskRecord{} : net::DeskRecord::Decode(c.got[0].Reader().From(16));
-        m.Expect({"r41", "g1", "d21"});
-        m.Desk(DeskMsg::GameRunning, {1});
-        c.Desk(DeskMsg::GameRunning, {2});
-        for (Player* p : {&m, &c})
-            p->Expect({"d22", "r51", "d24", "g6"});
-        return seated;
-    }
+    static GamePlayer Enter(const std::string& name, size_t hall) { return GamePlayer::Enter(*server, name, hall); }
 
     static ServerProcess* server;
 };
@@ -162,23 +81,23 @@ TEST_F(GamesServiceTest, WholeBoutsOfEveryGame)
     for (size_t hall = 0; hall < net::Games().size(); ++hall) {
         const net::GameFacts& g = net::Games()[hall];
         SCOPED_TRACE(std::string(g.caption));
-        Player m = Enter("tavik", hall), c = Enter("lina", hall);
-        const int32_t masterBefore = Start(m, c).seats[0].player.points;
+        GamePlayer m = Enter("tavik", hall), c = Enter("lina", hall);
+        const int32_t masterBefore = StartGame(m, c).seats[0].player.points;
         // The master wins every turn: the find and hide games end when the chances run
         // out, the duels after five turns. Turns alternate who chooses first.
         const int turns = g.family == net::GameFamily::Find ? 3 : g.family == net::GameFamily::Duel ? 5 : 2;
         for (int turn = 0; turn < turns; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn + 1));
             const Play play = MasterWins(g, turn);
-            Player& first = turn % 2 ? c : m;
-            Player& second = turn % 2 ? m : c;
+            GamePlayer& first = turn % 2 ? c : m;
+            GamePlayer& second = turn % 2 ? m : c;
             first.Game(first.name == m.name ? GameMsg::MasterChoice : GameMsg::ClientChoice,
                        first.name == m.name ? play.master : play.client);
             second.Expect({turn % 2 ? "g34" : "g33"});
             second.Game(second.name == m.name ? GameMsg::MasterChoice : GameMsg::ClientChoice,
                         second.name == m.name ? play.master : play.client);
             const bool last = turn + 1 == turns;
-            for (Player* p : {&m, &c}) {
+            for (GamePlayer* p : {&m, &c}) {
                 p->Expect(last ? Strings{"g35", "g10", "d11"} : Strings{"g35"});
                 ASSERT_EQ(p->got.size(), last ? 3u : 1u);
                 const net::ByteReader r = p->GameData(0);
@@ -212,8 +131,8 @@ TEST_F(GamesServiceTest, AForcedExitAndADropCostTheLeaverTheirPoints)
 {
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "dropped" : "forced exit");
-        Player m = Enter("bora", 1), c = Enter("mira", 1);
-        const int32_t before = Start(m, c).seats[1].player.points;
+        GamePlayer m = Enter("bora", 1), c = Enter("mira", 1);
+        const int32_t before = StartGame(m, c).seats[1].player.points;
         if (drop) {
             c.conn->Close();
             m.Expect({"d27", "r52", "r42", "g2"});
@@ -237,8 +156,8 @@ protected:
 
 TEST_F(TimeLimitTest, ASilentPlayerPassesAndAnUnconfirmedBoutEndsTheGame)
 {
-    Player m = Enter("tavik", 0), c = Enter("lina", 0);
-    Start(m, c);
+    GamePlayer m = Enter("tavik", 0), c = Enter("lina", 0);
+    StartGame(m, c);
     m.Game(GameMsg::MasterChoice, {2});
     c.Expect({"g33"});
     c.Expect({"g35"});
@@ -258,7 +177,7 @@ protected:
 
 TEST_F(RobotGameTest, FromSitDownToTheSecondBout)
 {
-    Player h = Enter("tavik", 0);
+    GamePlayer h = Enter("tavik", 0);
     h.Desk(DeskMsg::Sit, {1, 2});
     h.Expect({"d2", "r41", "d21"});
     EXPECT_TRUE(net::DeskRecord::Decode(h.got[0].Reader().From(16)).seats[0].occupied) << "the robot sits opposite";

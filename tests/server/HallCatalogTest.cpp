@@ -54,6 +54,21 @@ std::string Hall(const std::string& fields)
         + fields + "]}";
 }
 
+TEST_F(HallFile, RobotsPerRoom)
+{
+    std::string error;
+    server::RobotCounts robots;
+    const std::string second = R"(, {"name": "情缘", "gameType": 6, "group": "休闲游戏", "groundMode": 1,
+      "hallNumber": 8, "address": "10.0.0.5", "port": 9002,
+      "rooms": [{"name": "一号房间", "roomId": 1, "roomNumber": 801, "robots": 5}, {"name": "二号房间", "roomId": 2, "roomNumber": 802}]})";
+    std::ofstream(path_) << Hall(second);
+    ASSERT_TRUE(HallCatalog::Load(path_, error, &robots)) << error;
+    EXPECT_EQ(robots, (server::RobotCounts{{801, 5}})) << "a room without the key keeps the command line's number";
+    std::string tooMany = second;
+    tooMany.replace(tooMany.find("\"robots\": 5"), 12, "\"robots\": 101");
+    EXPECT_FALSE(Load(Hall(tooMany), error));
+}
+
 TEST_F(HallFile, ReadsTheHallsWithTheirRoomServers)
 {
     std::string error;

@@ -56,6 +56,29 @@ TEST(ServerOptions, ValuesAreRead)
     EXPECT_EQ(o->hashWaiting, 200u);
 }
 
+TEST(ServerOptions, GamesAndRobots)
+{
+    const auto d = Parse({});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->games.robots, 2u) << "opponents at once in every common room";
+    EXPECT_EQ(d->games.turnLimit, std::chrono::milliseconds(190'000)) << "past the client's 180 s countdown";
+    EXPECT_EQ(d->games.pointsForcedExit, 20);
+    const auto o = Parse({"--robots", "0", "--robot-delay-ms", "0,0", "--robot-play", "lose", "--points-win", "3",
+                          "--points-lose", "1", "--points-forced-exit", "7", "--turn-limit-ms", "500",
+                          "--confirm-wait-ms", "600", "--flood-burst", "100", "--flood-per-second", "50"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->games.robots, 0u);
+    EXPECT_EQ(o->games.robotDelayMax, std::chrono::milliseconds(0));
+    EXPECT_EQ(o->games.robotPlay, server::RobotPlay::Lose);
+    EXPECT_EQ(o->games.pointsWin, 3);
+    EXPECT_EQ(o->games.pointsLose, 1);
+    EXPECT_EQ(o->games.pointsForcedExit, 7);
+    EXPECT_EQ(o->games.turnLimit, std::chrono::milliseconds(500));
+    EXPECT_EQ(o->games.confirmWait, std::chrono::milliseconds(600));
+    EXPECT_EQ(o->limits.flood.burst, 100);
+    EXPECT_EQ(o->limits.flood.perSecond, 50);
+}
+
 TEST(ServerOptions, UserCommands)
 {
     auto o = Parse({"--db", "a.db", "user", "add", "tavik", "secret"});
@@ -83,6 +106,8 @@ TEST(ServerOptions, BadCommandLinesAreRefused)
         {"--frobnicate"},          {"--room-capacity", "0"}, {"--hash-cost", "cheap"},
         {"--keepalive", "5,2"},    {"serve"},                {"user", "add", "tavik"},
         {"--hash-workers", "0"},   {"--hash-waiting", "-1"},
+        {"--robots", "101"},       {"--robot-delay-ms", "300,200"}, {"--robot-delay-ms", "5"},
+        {"--robot-play", "cheat"}, {"--points-win", "-1"},    {"--turn-limit-ms", "0"},
         {"user", "set", "tavik"},  {"user", "set", "tavik", "--state", "asleep"},
         {"user", "set", "tavik", "--points", "many"},        {"user", "list", "extra"},
     };
@@ -99,7 +124,9 @@ TEST(ServerOptions, HelpNamesEveryOption)
 {
     const std::string help = server::HelpText();
     for (const char* name : {"--host", "--lobby-port", "--room-port-base", "--db", "--halls", "--version",
-                             "--room-capacity", "user add", "user set", "user list", "listening lobby="})
+                             "--room-capacity", "--robots", "--robot-delay-ms", "--robot-play", "--points-win",
+                             "--points-lose", "--points-forced-exit", "user add", "user set", "user list",
+                             "listening lobby="})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

@@ -23,14 +23,39 @@ std::vector<char*> Argv(std::vector<std::string>& args)
 }
 } // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> extra, std::vector<std::string> env)
+ServerProcess::ServerProcess(std::vector<std::string> extra, std::vector<std::string> env) : env_(std::move(env))
 {
     char tmpl[] = "/tmp/morvane-server-test-XXXXXX";
     dir_ = mkdtemp(tmpl);
     db_ = dir_ + "/morvane.db";
-    std::vector<std::string> args = {ServerBinary(), "--db", db_, "--lobby-port", "0", "--room-port-base", "0",
-                                     "--hash-cost", "test", "--quiet", "--robots", "0"};
-    args.insert(args.end(), extra.begin(), extra.end());
+    args_ = {ServerBinary(), "--db", db_, "--lobby-port", "0", "--room-port-base", "0",
+             "--hash-cost", "test", "--quiet", "--robots", "0"};
+    args_.insert(args_.end(), extra.begin(), extra.end());
+    Spawn();
+}
+
+void ServerProcess::Kill()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    lobbyPort_ = 0;
+    roomPorts_.clear();
+}
+
+bool ServerProcess::Restart()
+{
+    Kill();
+    Spawn();
+    return Started();
+}
+
+void ServerProcess::Spawn()
+{
+    std::vector<std::string> args = args_;
+    std::vector<std::string> env = env_;
     int out[2];
     if (pipe(out) != 0)
         return;

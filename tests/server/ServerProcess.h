@@ -27,8 +27,16 @@ public:
     int Admin(const std::vector<std::string>& args, std::string* out = nullptr) const;
     // True while the process runs.
     bool Alive() const;
+    // SIGKILL, as a crash would: nothing is flushed or closed cleanly.
+    void Kill();
+    // A new process on the same database (with new ports).
+    bool Restart();
 
 private:
+    void Spawn();
+
+    std::vector<std::string> args_;
+    std::vector<std::string> env_;
     std::string dir_;
     std::string db_;
     pid_t pid_ = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// Desk services for tests: a clock run by hand, a ledger in memory, no robots unless
-// asked for, and robots that answer at once (when the clock is advanced).
+// Desk services for tests: a clock run by hand, a ledger in memory, and robots that
+// answer at once (when the clock is advanced).
 #include "FakeLedger.h"
 #include "ManualClock.h"
 
@@ -9,15 +9,11 @@
 namespace servertest {
 
 struct TestDesks {
-    explicit TestDesks(size_t robots = 0, server::RobotPlay play = server::RobotPlay::Random)
-        : services{clock, ledger, Options(robots, play)}
-    {
-    }
+    explicit TestDesks(server::RobotPlay play = server::RobotPlay::Random) : services{clock, ledger, Options(play)} {}
 
-    static server::GameOptions Options(size_t robots, server::RobotPlay play)
+    static server::GameOptions Options(server::RobotPlay play)
     {
         server::GameOptions o;
-        o.robots = robots;
         o.robotPlay = play;
         o.robotDelayMin = o.robotDelayMax = std::chrono::milliseconds(0);
         return o;
