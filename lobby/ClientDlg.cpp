@@ -423,3 +423,8 @@ void CClientDlg::EndDialog()
     emit Quit();
     QDialog::done(QDialog::Accepted);
 }
+
+void CClientDlg::ChallengeLeft()
+{
+    platform::PostMessage(this, [this] { session_.OnChallengeLeft(); });
+}

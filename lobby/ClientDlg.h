@@ -56,9 +56,6 @@ public:
 
     static constexpr int kAboutCommand = 0x10;
 
-    // WM_USER+10: the challenge desk client posts it to the main window, by name:
-    // QMetaObject::invokeMethod(window(), "OnChallengeLeft", Qt::QueuedConnection).
-    Q_INVOKABLE void OnChallengeLeft() { session_.OnChallengeLeft(); }
     // The system menu's commands; here the window body's context menu holds them.
     void OnSysCommand(int command);
     // The exit button (1031).
@@ -75,6 +72,8 @@ public:
     void SetMyPoints(int32_t points) override { session_.SetMyPoints(points); }
     void SetGameFlag(CHallClient* room, bool playing) override;
     void CloseRoom(CHallClient* room) override;
+    // A climb ended: the lobby refreshes the own record (request 26), after the handler.
+    void ChallengeLeft() override;
     void ShowLoginDlg() override;
     void FillHallTree(const net::HallList& halls) override;
     void MyInfoChanged(const net::PlayerRecord& record) override;

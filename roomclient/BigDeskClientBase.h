@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <span>
 
+class CGameDeskGroundClient;
 class CSmallDeskClient;
+class QWidget;
 
 class CBigDeskClientBase {
 public:
+    static constexpr uint32_t kSendPause = 100;
+
     virtual ~CBigDeskClientBase() = default;
 
     // Room message 100; the record stays the caller's.
@@ -17,4 +21,16 @@ public:
     virtual void SendTransMsg(uint8_t subChannel, const uint8_t* data, uint16_t length);
     virtual void OnSmallDeskClientClose(CSmallDeskClient* client);
     virtual void OnSmallDeskClientJuOver(CSmallDeskClient* client);
+
+protected:
+    // Desk bytes (desk, sub-channel, the bytes) up through `view`, then the pause every
+    // desk and game message costs.
+    static void SendDeskBytes(CGameDeskGroundClient& view, uint8_t desk, uint8_t subChannel,
+                              std::span<const uint8_t> bytes);
+    // Desk message `id` with `data` on sub-channel 0.
+    static void SendDeskMsg(CGameDeskGroundClient& view, uint8_t desk, uint8_t id, std::span<const uint8_t> data);
+    // The notice of a game about to start; it counts down and goes on its own.
+    static void ShowStartNotice(const QWidget* over);
+    // The leave question while a game runs; true when the user chose the forced exit.
+    static bool AskForcedExit(const QWidget* over);
 };

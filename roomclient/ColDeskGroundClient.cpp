@@ -18,6 +18,7 @@ bool CColDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* pare
                                         uint8_t groundMode, uint8_t gameType, QColor colour)
 {
     hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
+    ladderKind_ = gameType;
     return CDeskGridView::CreateClient(rect, parent, controlId, groundMode, gameType, colour);
 }
 
@@ -49,11 +50,27 @@ void CColDeskGroundClient::OnRcvMsg(std::span<const uint8_t> record)
     case net::RoomMsg::GameEnded:
         OnDeskState(record, 0);
         break;
+    case net::RoomMsg::Desk:
+        // Without a desk client nobody climbs here yet: nothing is meant for us.
+        if (deskClient_)
+            deskClient_->OnRcvMsg(record);
+        break;
     default:
-        // Seats (41, 42) are not shown at entry desks; desk messages for the own
-        // ladder (100) go to a challenge desk client once there is one.
+        // Seats (41, 42) are not shown at entry desks.
         break;
     }
+}
+
+void CColDeskGroundClient::SetPlaying(uint8_t flag)
+{
+    if (Ground())
+        Ground()->SetPlaying(flag);
+}
+
+void CColDeskGroundClient::ChallengeLeft()
+{
+    if (Ground())
+        Ground()->ChallengeLeft();
 }
 
 void CColDeskGroundClient::OnDeskList(std::span<const uint8_t> record)
@@ -120,8 +137,14 @@ void CColDeskGroundClient::mousePressEvent(QMouseEvent* event)
     // The ground takes the focus so that the wheel scrolls it.
     if (Ground())
         Ground()->setFocus(Qt::MouseFocusReason);
-    if (hoveredDesk_ != 0)
-        DrawLook(hoveredDesk_, CColDesk::Look::Pressed);
+    if (hoveredDesk_ == 0)
+        return;
+    DrawLook(hoveredDesk_, CColDesk::Look::Pressed);
+    if (!deskClient_) {
+        deskClient_ = std::make_unique<CColDeskClient>(dialogMaker_);
+        deskClient_->Attach(this, ladderKind_);
+    }
+    deskClient_->EnterDesk(static_cast<uint8_t>(hoveredDesk_));
 }
 
 void CColDeskGroundClient::mouseReleaseEvent(QMouseEvent* event)

@@ -2,10 +2,12 @@
 // The ground view of a challenge room: the 100 entry desks, idle or busy as the room's
 // desk messages say, with the desk under the mouse raised.
 #include "roomclient/ColDesk.h"
+#include "roomclient/ColDeskClient.h"
 #include "roomclient/DeskGridView.h"
 
 #include <QCursor>
 
+#include <memory>
 #include <vector>
 
 class CColDeskGroundClient : public CDeskGridView {
@@ -18,9 +20,17 @@ public:
                       uint8_t gameType, QColor colour) override;
     void OnRcvMsg(std::span<const uint8_t> record) override;
 
+    // For the desk client: the room's playing flag, and the end of a climb, passed up.
+    void SetPlaying(uint8_t flag);
+    void ChallengeLeft();
+
     // Desk 1 to 100; null before the desks exist.
     const CColDesk* Desk(int number) const;
     int HoveredDesk() const { return hoveredDesk_; }
+    // Made at the first click on an entry desk; null before.
+    CColDeskClient* DeskClient() const { return deskClient_.get(); }
+    // Game dialogs for the desk client (the program's when never set).
+    void SetDialogMaker(CSmallDeskClient::DialogMaker maker) { dialogMaker_ = std::move(maker); }
 
 protected:
     void MakeDesks(const CDeskGrid& grid) override;
@@ -40,4 +50,7 @@ private:
     QCursor hoverCursor_;
     int hoveredDesk_ = 0;
     std::vector<CColDesk> desks_;
+    uint8_t ladderKind_ = 0;
+    CSmallDeskClient::DialogMaker dialogMaker_;
+    std::unique_ptr<CColDeskClient> deskClient_;
 };

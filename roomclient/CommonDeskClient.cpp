@@ -2,12 +2,9 @@
 
 #include "roomclient/CommonDeskGroundClient.h"
 #include "roomclient/GameStartDlg.h"
-#include "roomclient/LeaveDlg.h"
 #include "roomclient/games/PureGameClientBase.h"
 
 #include "net/MsgIds.h"
-#include "net/MsgRecord.h"
-#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 
 #include <vector>
@@ -44,14 +41,14 @@ void CCommonDeskClient::SitDown(uint8_t desk, uint8_t group, uint8_t seat)
         if (desk == desk_ && group == group_ && seat == seat_)
             return;
         // Leaving the old seat goes out under the old desk number.
-        SendDeskMsg(LeaveSeat, std::vector<uint8_t>{group_, seat_});
+        Send(LeaveSeat, std::vector<uint8_t>{group_, seat_});
         small_.reset();
         seated_ = false;
     }
     desk_ = desk;
     group_ = group;
     seat_ = seat;
-    SendDeskMsg(Sit, std::vector<uint8_t>{group_, seat_});
+    Send(Sit, std::vector<uint8_t>{group_, seat_});
 }
 
 void CCommonDeskClient::OnRcvMsg(std::span<const uint8_t> record)
@@ -111,16 +108,13 @@ void CCommonDeskClient::OnPoints(int32_t points)
 
 void CCommonDeskClient::OnGameStarting()
 {
-    // The notice counts down on its own and deletes itself.
-    auto* notice = new CGameStartDlg(DialogAnchor());
-    notice->SetMode(CGameStartDlg::kStart);
-    notice->Create();
-    SendDeskMsg(GameRunning, std::vector<uint8_t>{seat_});
+    ShowStartNotice(DialogAnchor());
+    Send(GameRunning, std::vector<uint8_t>{seat_});
 }
 
 void CCommonDeskClient::SendTransMsg(uint8_t subChannel, const uint8_t* data, uint16_t length)
 {
-    SendDeskBytes(subChannel, std::span(data, length));
+    SendDeskBytes(*view_, desk_, subChannel, std::span(data, length));
 }
 
 void CCommonDeskClient::OnSmallDeskClientClose(CSmallDeskClient* client)
@@ -129,7 +123,7 @@ void CCommonDeskClient::OnSmallDeskClientClose(CSmallDeskClient* client)
         if (!ConfirmForcedExit())
             return;
     } else {
-        SendDeskMsg(LeaveSeat, std::vector<uint8_t>{group_, seat_});
+        Send(LeaveSeat, std::vector<uint8_t>{group_, seat_});
     }
     if (client != small_.get()) {
         platform::MessageBox(QStringLiteral("CCommonDeskClient::OnSmallDeskClientClose ERROR,"));
@@ -147,29 +141,27 @@ void CCommonDeskClient::OnSmallDeskClientJuOver(CSmallDeskClient*)
     if (!confirmBouts_)
         return;
     if (boutsUntilReminder_ != 0) {
-        SendDeskMsg(NextBout, std::vector<uint8_t>{seat_});
+        Send(NextBout, std::vector<uint8_t>{seat_});
         return;
     }
     CGameStartDlg question(DialogAnchor());
     question.SetMode(CGameStartDlg::kNewBout);
     question.DoModal();
     if (question.GetResult() == CGameStartDlg::kContinue) {
-        SendDeskMsg(NextBout, std::vector<uint8_t>{seat_});
+        Send(NextBout, std::vector<uint8_t>{seat_});
         boutsUntilReminder_ = question.GetRemindAfter();
         return;
     }
-    SendDeskMsg(StopBouts, std::vector<uint8_t>{seat_});
+    Send(StopBouts, std::vector<uint8_t>{seat_});
     inGame_ = false;
     OnSmallDeskClientClose(small_.get());
 }
 
 bool CCommonDeskClient::ConfirmForcedExit()
 {
-    CLeaveDlg question(DialogAnchor());
-    question.DoModal();
-    if (question.GetResult() != CLeaveDlg::kForcedExit)
+    if (!AskForcedExit(DialogAnchor()))
         return false;
-    SendDeskMsg(ForcedExit, std::vector<uint8_t>{group_, seat_});
+    Send(ForcedExit, std::vector<uint8_t>{group_, seat_});
     return true;
 }
 
@@ -191,17 +183,7 @@ const QWidget* CCommonDeskClient::DialogAnchor() const
     return view_ ? view_->window() : nullptr;
 }
 
-void CCommonDeskClient::SendDeskMsg(uint8_t id, std::span<const uint8_t> data)
+void CCommonDeskClient::Send(uint8_t id, std::span<const uint8_t> data)
 {
-    const net::MsgRecord record = net::MsgRecord::Build(id, data);
-    if (!record.Empty())
-        SendDeskBytes(0, record.Bytes());
-}
-
-void CCommonDeskClient::SendDeskBytes(uint8_t subChannel, std::span<const uint8_t> bytes)
-{
-    std::vector<uint8_t> deskBytes{desk_, subChannel};
-    deskBytes.insert(deskBytes.end(), bytes.begin(), bytes.end());
-    view_->SendTransMsg(deskBytes.data(), static_cast<uint16_t>(deskBytes.size()));
-    platform::clock().Sleep(kSendPause);
+    SendDeskMsg(*view_, desk_, id, data);
 }

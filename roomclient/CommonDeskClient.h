@@ -18,7 +18,6 @@ class QWidget;
 class CCommonDeskClient : public CBigDeskClientBase {
 public:
     static constexpr uint8_t kGroup = 1;
-    static constexpr uint32_t kSendPause = 100;
 
     // `maker` gives the game dialogs (the program's when empty).
     explicit CCommonDeskClient(CSmallDeskClient::DialogMaker maker = {});
@@ -43,8 +42,7 @@ public:
     CSmallDeskClient* SmallDeskClient() const { return small_.get(); }
 
 private:
-    void SendDeskMsg(uint8_t id, std::span<const uint8_t> data);
-    void SendDeskBytes(uint8_t subChannel, std::span<const uint8_t> bytes);
+    void Send(uint8_t id, std::span<const uint8_t> data);
     void OnSeated(const net::ByteReader& data);
     void OnPoints(int32_t points);
     void OnGameStarting();

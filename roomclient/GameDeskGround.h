@@ -46,6 +46,7 @@ public:
     void SetPlaying(uint8_t flag) { emit PlayingChanged(flag != 0); }
     void SetMyPoints(int32_t points) { emit PointsChanged(points); }
     void SendTransMsg(const uint8_t* data, uint16_t size) { emit DeskBytesToSend(data, size); }
+    void ChallengeLeft() { emit ChallengeEnded(); }
 
     CGameDeskGroundClient* Client() const { return m_pClient; }
     QScrollBar* ScrollBar() const { return m_scrollBar; }
@@ -55,6 +56,8 @@ signals:
     void PointsChanged(int32_t points);
     // The bytes are valid during the call only.
     void DeskBytesToSend(const uint8_t* data, uint16_t size);
+    // A challenge climb ended (lost, passed, left): the lobby refreshes the own record.
+    void ChallengeEnded();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -79,6 +79,7 @@ void CHallClient::CreateChildren()
     m_pGameDeskGround = new CGameDeskGround;
     connect(m_pGameDeskGround, &CGameDeskGround::PlayingChanged, this, &CHallClient::SetGameFlag);
     connect(m_pGameDeskGround, &CGameDeskGround::PointsChanged, this, &CHallClient::SetMyPoints);
+    connect(m_pGameDeskGround, &CGameDeskGround::ChallengeEnded, this, [this] { owner_->ChallengeLeft(); });
     connect(m_pGameDeskGround, &CGameDeskGround::DeskBytesToSend, this,
             [this](const uint8_t* data, uint16_t size) { session_->SendDeskMsg({data, size}); });
     m_pGameDeskGround->ReadMyInfoFrom(session_->MyInfo());

@@ -20,4 +20,6 @@ public:
     virtual void SetGameFlag(CHallClient* room, bool playing) = 0;
     // The room is full: close its tab; the room window goes away once its handler returns.
     virtual void CloseRoom(CHallClient* room) = 0;
+    // A challenge climb in a room ended: the lobby refreshes the own record.
+    virtual void ChallengeLeft() = 0;
 };

@@ -98,8 +98,8 @@ TEST(LobbyE2E, TavikLogsInSeesTheServersHallsOpensARoomAndLogsOutAtExit)
     clock.Advance(CRoomSession::kTimerPeriod);
     EXPECT_TRUE(WaitFor([&] { return room->Session()->IsLoggedIn(); })) << boxes.Texts().join('\n').toStdString();
 
-    // What a challenge desk client posts to the main window when a challenge ends.
-    QMetaObject::invokeMethod(room->window(), "OnChallengeLeft", Qt::QueuedConnection);
+    // What a challenge desk client tells the main window when a climb ends.
+    dlg.ChallengeLeft();
     ASSERT_TRUE(WaitFor([&] { return proxy.SentIds().size() == 5; }));
 
     dlg.OnExit();

@@ -15,6 +15,7 @@ public:
     void HideTip() override { tips << QStringLiteral("hide"); }
     void SetMyPoints(int32_t p) override { points.push_back(p); }
     void SetGameFlag(CHallClient*, bool playing) override { gameFlags.push_back(playing); }
+    void ChallengeLeft() override { ++challengesLeft; }
     void CloseRoom(CHallClient* room) override
     {
         closed.push_back(room);
@@ -30,5 +31,6 @@ public:
     QStringList tips;
     std::vector<int32_t> points;
     std::vector<bool> gameFlags;
+    int challengesLeft = 0;
     std::vector<QPointer<CHallClient>> closed;
 };

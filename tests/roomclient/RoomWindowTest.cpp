@@ -197,11 +197,13 @@ TEST_F(RoomWindowTest, OneOwnRecordForTheRoomAndItsDesks)
     EXPECT_EQ(view->MyInfo().points, 300);
 }
 
-TEST_F(RoomWindowTest, DeskGroundPlayingFlagReachesTheOwner)
+TEST_F(RoomWindowTest, DeskGroundPlayingFlagAndTheEndOfAClimbReachTheOwner)
 {
     room->DeskGround()->SetPlaying(1);
     room->DeskGround()->SetPlaying(0);
     EXPECT_EQ(owner.gameFlags, (std::vector<bool>{true, false}));
+    room->DeskGround()->ChallengeLeft();
+    EXPECT_EQ(owner.challengesLeft, 1);
 }
 
 TEST_F(RoomWindowTest, RoomFullClosesTheWindow)
