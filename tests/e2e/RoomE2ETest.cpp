@@ -34,6 +34,7 @@ public:
     void SetMyPoints(int32_t) override {}
     void SetGameFlag(CHallClient*, bool) override {}
     void CloseRoom(CHallClient*) override { ADD_FAILURE() << "room reported full"; }
+    void ChallengeLeft() override {}
 };
 
 bool Until(const std::function<bool()>& done)
