@@ -3,6 +3,8 @@
 #include "roomclient/GameDeskGroundClient.h"
 #include "roomclient/GameStartDlg.h"
 #include "roomclient/LeaveDlg.h"
+#include "roomclient/SmallDeskClient.h"
+#include "roomclient/games/PureGameClientBase.h"
 
 #include "net/MsgRecord.h"
 #include "platform/Clock.h"
@@ -59,4 +61,11 @@ bool CBigDeskClientBase::AskForcedExit(const QWidget* over)
     CLeaveDlg question(over);
     question.DoModal();
     return question.GetResult() == CLeaveDlg::kForcedExit;
+}
+
+const QWidget* CBigDeskClientBase::DialogAnchor(const CSmallDeskClient* small, const QWidget* fallback)
+{
+    if (small && small->GameDialog())
+        return small->GameDialog();
+    return fallback;
 }

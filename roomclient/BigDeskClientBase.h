@@ -2,6 +2,7 @@
 // A desk client as its view and its small desk client see it: the room messages of
 // its desk come in, game messages go out on a sub-channel, and the game dialog's
 // close request and bout end come up. The base versions only complain.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -23,6 +24,13 @@ public:
     virtual void OnSmallDeskClientJuOver(CSmallDeskClient* client);
 
 protected:
+    // Room message 100 carries a desk message record from offset 8: its id there, its
+    // data from 16.
+    static constexpr size_t kDeskIdAt = 8;
+    static constexpr size_t kDeskDataAt = 16;
+
+    // Where the start and leave dialogs are centred: the game dialog of `small`, else `fallback`.
+    static const QWidget* DialogAnchor(const CSmallDeskClient* small, const QWidget* fallback);
     // Desk bytes (desk, sub-channel, the bytes) up through `view`, then the pause every
     // desk and game message costs.
     static void SendDeskBytes(CGameDeskGroundClient& view, uint8_t desk, uint8_t subChannel,

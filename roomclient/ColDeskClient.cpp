@@ -2,7 +2,6 @@
 
 #include "roomclient/ColDeskGroundClient.h"
 #include "roomclient/ColPanelDlg.h"
-#include "roomclient/games/PureGameClientBase.h"
 
 #include "net/ChallengeJoined.h"
 #include "net/LadderPlacement.h"
@@ -15,11 +14,6 @@
 namespace {
 
 using namespace net::DeskMsg;
-
-// Desk message 100 carries a desk message record from offset 8: its id there, its
-// data from 16.
-constexpr size_t kDeskIdAt = 8;
-constexpr size_t kDeskDataAt = 16;
 
 } // namespace
 
@@ -72,7 +66,7 @@ void CColDeskClient::OnRcvMsg(std::span<const uint8_t> record)
             platform::MessageBox(QStringLiteral("[CColDeskClient::OnSamllDeskRcvMsg]小游戏桌的消息"));
         break;
     case GameStarting:
-        ShowStartNotice(DialogAnchor());
+        ShowStartNotice(Anchor());
         SendAtPlace(GameRunning);
         break;
     case GameRunning:
@@ -159,7 +153,7 @@ void CColDeskClient::SendTransMsg(uint8_t subChannel, const uint8_t* data, uint1
 void CColDeskClient::OnSmallDeskClientClose(CSmallDeskClient* client)
 {
     if (inGame_) {
-        if (!AskForcedExit(DialogAnchor()))
+        if (!AskForcedExit(Anchor()))
             return;
         SendAtPlace(ForcedExit);
     } else {
@@ -212,13 +206,6 @@ void CColDeskClient::ResetPlace()
     queuePlace_ = 0;
 }
 
-const QWidget* CColDeskClient::DialogAnchor() const
-{
-    if (small_ && small_->GameDialog())
-        return small_->GameDialog();
-    return view_->window();
-}
-
 void CColDeskClient::Send(uint8_t id, std::span<const uint8_t> data)
 {
     SendDeskMsg(*view_, entryDesk_, id, data);
@@ -227,4 +214,9 @@ void CColDeskClient::Send(uint8_t id, std::span<const uint8_t> data)
 void CColDeskClient::SendAtPlace(uint8_t id)
 {
     Send(id, std::vector<uint8_t>{joinTag_, level_, deskOfLevel_, seat_});
+}
+
+const QWidget* CColDeskClient::Anchor() const
+{
+    return DialogAnchor(small_.get(), view_->window());
 }

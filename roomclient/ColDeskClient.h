@@ -54,7 +54,8 @@ private:
     // The climb is over (lost, passed, dialog closed): nothing joined, panel reset and hidden.
     void EndClimb();
     void ResetPlace();
-    const QWidget* DialogAnchor() const;
+    // Where the start and leave dialogs are centred: the game dialog, else the main window.
+    const QWidget* Anchor() const;
 
     CSmallDeskClient::DialogMaker maker_;
     CColDeskGroundClient* view_ = nullptr;

@@ -5,22 +5,12 @@
 #include "net/DeskList.h"
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
-#include "platform/Resources.h"
-#include "res/ResourceIds.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 CColDeskGroundClient::CColDeskGroundClient() : CDeskGridView(CColDesk::kCellWidth, CColDesk::kCellHeight) {}
 CColDeskGroundClient::~CColDeskGroundClient() = default;
-
-bool CColDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId,
-                                        uint8_t groundMode, uint8_t gameType, QColor colour)
-{
-    hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
-    ladderKind_ = gameType;
-    return CDeskGridView::CreateClient(rect, parent, controlId, groundMode, gameType, colour);
-}
 
 void CColDeskGroundClient::MakeDesks(const CDeskGrid& grid)
 {
@@ -59,12 +49,6 @@ void CColDeskGroundClient::OnRcvMsg(std::span<const uint8_t> record)
         // Seats (41, 42) are not shown at entry desks.
         break;
     }
-}
-
-void CColDeskGroundClient::SetPlaying(uint8_t flag)
-{
-    if (Ground())
-        Ground()->SetPlaying(flag);
 }
 
 void CColDeskGroundClient::ChallengeLeft()
@@ -108,7 +92,7 @@ void CColDeskGroundClient::Hover(int number)
         return;
     }
     DrawLook(number, CColDesk::Look::Hovered);
-    setCursor(hoverCursor_);
+    setCursor(HoverCursor());
 }
 
 void CColDeskGroundClient::mouseMoveEvent(QMouseEvent* event)
@@ -142,7 +126,7 @@ void CColDeskGroundClient::mousePressEvent(QMouseEvent* event)
     DrawLook(hoveredDesk_, CColDesk::Look::Pressed);
     if (!deskClient_) {
         deskClient_ = std::make_unique<CColDeskClient>(dialogMaker_);
-        deskClient_->Attach(this, ladderKind_);
+        deskClient_->Attach(this, GameType());
     }
     deskClient_->EnterDesk(static_cast<uint8_t>(hoveredDesk_));
 }

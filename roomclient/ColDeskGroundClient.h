@@ -5,8 +5,6 @@
 #include "roomclient/ColDeskClient.h"
 #include "roomclient/DeskGridView.h"
 
-#include <QCursor>
-
 #include <memory>
 #include <vector>
 
@@ -16,12 +14,9 @@ public:
     CColDeskGroundClient();
     ~CColDeskGroundClient() override;
 
-    bool CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId, uint8_t groundMode,
-                      uint8_t gameType, QColor colour) override;
     void OnRcvMsg(std::span<const uint8_t> record) override;
 
-    // For the desk client: the room's playing flag, and the end of a climb, passed up.
-    void SetPlaying(uint8_t flag);
+    // For the desk client: the end of a climb, passed up.
     void ChallengeLeft();
 
     // Desk 1 to 100; null before the desks exist.
@@ -47,10 +42,8 @@ private:
     void DrawLook(int number, CColDesk::Look look);
     void Hover(int number);
 
-    QCursor hoverCursor_;
     int hoveredDesk_ = 0;
     std::vector<CColDesk> desks_;
-    uint8_t ladderKind_ = 0;
     CSmallDeskClient::DialogMaker dialogMaker_;
     std::unique_ptr<CColDeskClient> deskClient_;
 };

@@ -2,7 +2,6 @@
 
 #include "roomclient/CommonDeskGroundClient.h"
 #include "roomclient/GameStartDlg.h"
-#include "roomclient/games/PureGameClientBase.h"
 
 #include "net/MsgIds.h"
 #include "platform/MessageBoxes.h"
@@ -13,10 +12,6 @@ namespace {
 
 using namespace net::DeskMsg;
 
-// Desk message 100 carries a desk message record from offset 8: its id there, its
-// data from 16.
-constexpr size_t kDeskIdAt = 8;
-constexpr size_t kDeskDataAt = 16;
 constexpr size_t kPointsAt = 40;
 
 } // namespace
@@ -108,7 +103,7 @@ void CCommonDeskClient::OnPoints(int32_t points)
 
 void CCommonDeskClient::OnGameStarting()
 {
-    ShowStartNotice(DialogAnchor());
+    ShowStartNotice(Anchor());
     Send(GameRunning, std::vector<uint8_t>{seat_});
 }
 
@@ -144,7 +139,7 @@ void CCommonDeskClient::OnSmallDeskClientJuOver(CSmallDeskClient*)
         Send(NextBout, std::vector<uint8_t>{seat_});
         return;
     }
-    CGameStartDlg question(DialogAnchor());
+    CGameStartDlg question(Anchor());
     question.SetMode(CGameStartDlg::kNewBout);
     question.DoModal();
     if (question.GetResult() == CGameStartDlg::kContinue) {
@@ -159,7 +154,7 @@ void CCommonDeskClient::OnSmallDeskClientJuOver(CSmallDeskClient*)
 
 bool CCommonDeskClient::ConfirmForcedExit()
 {
-    if (!AskForcedExit(DialogAnchor()))
+    if (!AskForcedExit(Anchor()))
         return false;
     Send(ForcedExit, std::vector<uint8_t>{group_, seat_});
     return true;
@@ -176,14 +171,12 @@ void CCommonDeskClient::Reset()
     boutsUntilReminder_ = 1;
 }
 
-const QWidget* CCommonDeskClient::DialogAnchor() const
-{
-    if (small_ && small_->GameDialog())
-        return small_->GameDialog();
-    return view_ ? view_->window() : nullptr;
-}
-
 void CCommonDeskClient::Send(uint8_t id, std::span<const uint8_t> data)
 {
     SendDeskMsg(*view_, desk_, id, data);
+}
+
+const QWidget* CCommonDeskClient::Anchor() const
+{
+    return DialogAnchor(small_.get(), view_->window());
 }

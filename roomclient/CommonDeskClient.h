@@ -50,7 +50,7 @@ private:
     bool ConfirmForcedExit();
     void Reset();
     // Where the start and leave dialogs are centred: the game dialog, else the main window.
-    const QWidget* DialogAnchor() const;
+    const QWidget* Anchor() const;
 
     CSmallDeskClient::DialogMaker maker_;
     CCommonDeskGroundClient* view_ = nullptr;

@@ -7,8 +7,6 @@
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Resources.h"
-#include "res/ResourceIds.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,9 +18,7 @@ CCommonDeskGroundClient::~CCommonDeskGroundClient() = default;
 bool CCommonDeskGroundClient::CreateClient(const QRect& rect, CGameDeskGround* parent, int controlId,
                                            uint8_t groundMode, uint8_t gameType, QColor colour)
 {
-    hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
     seats_ = net::SeatsPerDesk(gameType);
-    gameType_ = gameType;
     return CDeskGridView::CreateClient(rect, parent, controlId, groundMode, gameType, colour);
 }
 
@@ -45,12 +41,6 @@ const CCommonDesk* CCommonDeskGroundClient::Desk(int number) const
 CCommonDesk* CCommonDeskGroundClient::DeskOrNull(int number)
 {
     return const_cast<CCommonDesk*>(Desk(number));
-}
-
-void CCommonDeskGroundClient::SetPlaying(uint8_t flag)
-{
-    if (Ground())
-        Ground()->SetPlaying(flag);
 }
 
 void CCommonDeskGroundClient::SetMyPoints(int32_t points)
@@ -166,7 +156,7 @@ void CCommonDeskGroundClient::ClearHover()
 void CCommonDeskGroundClient::UpdateCursor()
 {
     if (hoveredSeat_ != 0)
-        setCursor(hoverCursor_);
+        setCursor(HoverCursor());
     else
         unsetCursor();
 }
@@ -213,7 +203,7 @@ void CCommonDeskGroundClient::mousePressEvent(QMouseEvent* event)
     FrameSeat(true);
     if (!deskClient_) {
         deskClient_ = std::make_unique<CCommonDeskClient>(dialogMaker_);
-        deskClient_->Attach(this, gameType_);
+        deskClient_->Attach(this, GameType());
     }
     deskClient_->SitDown(static_cast<uint8_t>(hoveredDesk_), CCommonDeskClient::kGroup,
                          static_cast<uint8_t>(hoveredSeat_));

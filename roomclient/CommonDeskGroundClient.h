@@ -5,8 +5,6 @@
 #include "roomclient/CommonDeskClient.h"
 #include "roomclient/DeskGridView.h"
 
-#include <QCursor>
-
 #include <memory>
 #include <vector>
 
@@ -20,8 +18,7 @@ public:
                       uint8_t gameType, QColor colour) override;
     void OnRcvMsg(std::span<const uint8_t> record) override;
 
-    // For the desk client: the room's playing flag and the own points, passed up.
-    void SetPlaying(uint8_t flag);
+    // For the desk client: the own points, passed up.
     void SetMyPoints(int32_t points);
 
     int SeatsPerDesk() const { return seats_; }
@@ -55,12 +52,10 @@ private:
     void ClearHover();
     void UpdateCursor();
 
-    QCursor hoverCursor_;
     int seats_ = 2;
     int hoveredDesk_ = 0;
     int hoveredSeat_ = 0;
     std::vector<CCommonDesk> desks_;
-    uint8_t gameType_ = 0;
     CSmallDeskClient::DialogMaker dialogMaker_;
     std::unique_ptr<CCommonDeskClient> deskClient_;
 };

@@ -3,6 +3,8 @@
 #include "roomclient/GameDeskGround.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/Resources.h"
+#include "res/ResourceIds.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +20,8 @@ bool CDeskGridView::CreateClient(const QRect& rect, CGameDeskGround* parent, int
                                  uint8_t gameType, QColor colour)
 {
     ground_ = parent;
+    gameType_ = gameType;
+    hoverCursor_ = QCursor(platform::Icon(res::IDI_SEAT_HOVER).pixmap(32, 32));
     background_ = colour;
     bitmaps_ = CDeskBitmaps::Load();
     setMouseTracking(true);
@@ -45,6 +49,12 @@ void CDeskGridView::CreateDesks()
 void CDeskGridView::SetViewRect(int left, int top, int right, int bottom)
 {
     viewRect_ = QRect(left, top, right - left, bottom - top);
+}
+
+void CDeskGridView::SetPlaying(uint8_t flag)
+{
+    if (ground_)
+        ground_->SetPlaying(flag);
 }
 
 void CDeskGridView::SendTransMsg(const uint8_t* data, uint16_t size)

@@ -9,6 +9,7 @@
 
 #include "net/PlayerRecord.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QRegion>
 
@@ -31,6 +32,8 @@ public:
     bool HasDeskList() const { return deskListReceived_; }
     // The room's own player record, read through the ground (once created); never copied.
     const net::PlayerRecord& MyInfo() const;
+    // For the desk client: the room's playing flag, passed up to the ground.
+    void SetPlaying(uint8_t flag);
 
 protected:
     // The view's desks, made once when the grid first exists; desk n is DeskAt(n).
@@ -42,6 +45,9 @@ protected:
     void DrawNow(const QRect& area, const std::function<void(QPainter&)>& draw);
     void DeskListReceived() { deskListReceived_ = true; }
     CGameDeskGround* Ground() const { return ground_; }
+    uint8_t GameType() const { return gameType_; }
+    // The cursor over a seat or desk that can be clicked.
+    const QCursor& HoverCursor() const { return hoverCursor_; }
     const CDeskBitmaps& Bitmaps() const { return bitmaps_; }
     QColor Background() const { return background_; }
 
@@ -59,6 +65,8 @@ private:
     int cellWidth_;
     int cellHeight_;
     CGameDeskGround* ground_ = nullptr;
+    uint8_t gameType_ = 0;
+    QCursor hoverCursor_;
     QColor background_;
     CDeskBitmaps bitmaps_;
     std::optional<CDeskGrid> grid_;

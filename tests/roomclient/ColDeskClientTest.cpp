@@ -1,6 +1,7 @@
 // The challenge desk client in a real challenge view: joining an entry desk, the
 // placements, queue waits and ladder changes on its panel, the game dialog of each
 // level, and the four ways a climb ends; what goes out read from the desk bytes.
+#include "SentDeskBytes.h"
 #include "games/TestGame.h"
 
 #include "roomclient/ColDeskClient.h"
@@ -35,20 +36,7 @@ using namespace net::DeskMsg;
 const QColor kRoom(82, 113, 156);
 constexpr uint8_t kTag = 9;
 
-struct Out {
-    uint8_t desk;
-    uint8_t subChannel;
-    uint8_t id;
-    std::vector<uint8_t> data;
-    friend bool operator==(const Out&, const Out&) = default;
-};
-
-void PrintTo(const Out& o, std::ostream* os)
-{
-    *os << "desk " << int(o.desk) << " sub " << int(o.subChannel) << " id " << int(o.id) << " data";
-    for (uint8_t b : o.data)
-        *os << ' ' << int(b);
-}
+using Out = SentDesk;
 
 class ColDeskClientTest : public ::testing::Test {
 protected:
@@ -61,10 +49,7 @@ protected:
         ground->Create(QRect(0, 0, 515, 400), top.get(), 101, CGameDeskGround::kChallengeMode, ladderKind, kRoom);
         view = qobject_cast<CColDeskGroundClient*>(ground->Client());
         view->SetDialogMaker([](const net::GameFacts& game) { return std::make_unique<CTestGame>(game.gameType); });
-        QObject::connect(ground, &CGameDeskGround::DeskBytesToSend, [this](const uint8_t* data, uint16_t size) {
-            const net::ByteReader r(std::span(data, size));
-            sent.push_back({r.U8(0), r.U8(1), r.U8(2), {data + std::min<size_t>(size, 10), data + size}});
-        });
+        RecordSent(ground, sent);
         QObject::connect(ground, &CGameDeskGround::PlayingChanged, [this](bool on) { playing.push_back(on); });
         QObject::connect(ground, &CGameDeskGround::ChallengeEnded, [this] { ++ended; });
         ground->OnGemeDeskMsg(net::MsgRecord::Build(net::RoomMsg::DeskList,

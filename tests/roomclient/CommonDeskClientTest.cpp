@@ -1,6 +1,7 @@
 // The common desk client in a real common view: seat clicks, the desk messages of the
 // own desk, the start notice, the leave and new-bout questions on scripted modal runs,
 // and what goes out, read from the desk bytes the ground hands up.
+#include "SentDeskBytes.h"
 #include "games/TestGame.h"
 
 #include "roomclient/CommonDeskClient.h"
@@ -29,21 +30,7 @@ namespace {
 using namespace net::DeskMsg;
 const QColor kRoom(82, 113, 156);
 
-// One desk message as it went out: desk, sub-channel, id and data.
-struct Out {
-    uint8_t desk;
-    uint8_t subChannel;
-    uint8_t id;
-    std::vector<uint8_t> data;
-    friend bool operator==(const Out&, const Out&) = default;
-};
-
-void PrintTo(const Out& o, std::ostream* os)
-{
-    *os << "desk " << int(o.desk) << " sub " << int(o.subChannel) << " id " << int(o.id) << " data";
-    for (uint8_t b : o.data)
-        *os << ' ' << int(b);
-}
+using Out = SentDesk;
 
 class CommonDeskClientTest : public ::testing::Test {
 protected:
@@ -56,10 +43,7 @@ protected:
         ground->Create(QRect(0, 0, 515, 400), top.get(), 101, CGameDeskGround::kCommonMode, 1, kRoom);
         view = qobject_cast<CCommonDeskGroundClient*>(ground->Client());
         view->SetDialogMaker([](const net::GameFacts& game) { return std::make_unique<CTestGame>(game.gameType); });
-        QObject::connect(ground, &CGameDeskGround::DeskBytesToSend, [this](const uint8_t* data, uint16_t size) {
-            const net::ByteReader r(std::span(data, size));
-            sent.push_back({r.U8(0), r.U8(1), r.U8(2), {data + std::min<size_t>(size, 10), data + size}});
-        });
+        RecordSent(ground, sent);
         QObject::connect(ground, &CGameDeskGround::PlayingChanged, [this](bool on) { playing.push_back(on); });
         QObject::connect(ground, &CGameDeskGround::PointsChanged, [this](int32_t p) { points.push_back(p); });
         std::vector<net::DeskRecord> desks(net::kRoomDeskCount);
