@@ -25,6 +25,7 @@ bool CGifCtrl::Load(const QString& path)
         return false;
     animator_->StartThread(Background(animator_->ScreenSize()));
     animator_->SetFrozen(false);
+    paused_ = false;
     // The control grows by 2 pixels each way, not to the picture's size: the picture
     // is drawn at (1,1) at its full size and clipped to the control.
     resize(width() + 2, height() + 2);
@@ -34,12 +35,14 @@ bool CGifCtrl::Load(const QString& path)
 
 void CGifCtrl::Play()
 {
+    paused_ = false;
     if (loaded_)
         animator_->SetFrozen(false);
 }
 
 void CGifCtrl::Pause()
 {
+    paused_ = true;
     if (loaded_)
         animator_->SetFrozen(true);
 }

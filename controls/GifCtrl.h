@@ -19,6 +19,8 @@ public:
     bool Load(const QString& path);
     void Play();
     void Pause();
+    // Whether the animation keeps showing one frame (Pause) rather than running.
+    bool Paused() const { return paused_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +31,7 @@ private:
 
     std::unique_ptr<CGifAnimator> animator_;
     bool loaded_ = false;
+    bool paused_ = false;
     QImage shown_;
     // Where the logical screen is drawn in the control.
     static constexpr QPoint kDrawOffset{1, 1};

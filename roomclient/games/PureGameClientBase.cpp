@@ -50,7 +50,7 @@ void CPureGameClientBase::Create()
     for (const games::LabelStyle& style : games::LabelStyles(game_.family))
         builder.Replace(style.id, [](const res::ControlTemplate&, QWidget* parent) { return new CMyStatic(parent); });
     for (const res::ControlTemplate& c : res::FindTemplate(game_.templateId)->controls)
-        if (c.kind == res::ControlKind::OwnerDrawButton)
+        if (c.kind == res::ControlKind::OwnerDrawButton || c.id == IDC_REVEAL_GIF)
             builder.Replace(c.id, [](const res::ControlTemplate&, QWidget* parent) { return new CGifCtrl(parent); });
     controls_ = builder.Build(*this);
     OnInitDialog();

@@ -39,6 +39,8 @@ public:
         // The role buttons of the hide-and-guess and find games.
         IDC_MASTER_BUTTON = 1030,
         IDC_CLIENT_BUTTON = 1031,
+        // The reveal marker of 华容道 and 情缘: a GIF control in push-button style.
+        IDC_REVEAL_GIF = 1099,
     };
     static constexpr std::array<int, 3> kMasterMarks{1019, 1026, 1027};
     static constexpr std::array<int, 3> kClientMarks{1022, 1023, 1024};
