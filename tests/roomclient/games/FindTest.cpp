@@ -10,6 +10,7 @@
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "res/ResourceIds.h"
 #include "roomclient/games/FindClient.h"
+#include "roomclient/games/GameDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,17 @@ TEST_F(Find, ErrorsNameTheGameClass)
         const QString name = QString::fromLatin1(names[i]);
         EXPECT_EQ(boxes.Texts(), QStringList({name + QStringLiteral("::RcvMsg 收到不名消息ID=44"),
                                               QStringLiteral("ERROR ") + name + QStringLiteral("::OnClientSelected 消息发错了！")}));
+    }
+}
+
+TEST_F(Find, TheProgramMakesThisDialogForEachGame)
+{
+    for (const auto& [type, className] : {std::pair{10, "CPureClientNUOMAN"}, std::pair{7, "CPureClientSANXIAO"},
+                                          std::pair{2, "CPureClientSDBGJ"}}) {
+        SCOPED_TRACE(className);
+        const std::unique_ptr<CPureGameClientBase> made = MakeGameDialog(*net::FindGame(type));
+        ASSERT_NE(dynamic_cast<CFindClient*>(made.get()), nullptr);
+        EXPECT_STREQ(made->ClassName(), className);
     }
 }
 

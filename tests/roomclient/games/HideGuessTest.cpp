@@ -8,6 +8,7 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "res/ResourceIds.h"
+#include "roomclient/games/GameDialogs.h"
 #include "roomclient/games/HideGuessClient.h"
 
 #include <QFrame>
@@ -355,6 +356,17 @@ TEST_F(HideGuess, ErrorsNameTheGameClass)
                                               QStringLiteral("ERROR ") + name + QStringLiteral("::OnMasterSelected 消息发错了！")}));
         dialog->SetPoints(-25);
         EXPECT_EQ(probe.Text(1021), QStringLiteral("-25"));
+    }
+}
+
+TEST_F(HideGuess, TheProgramMakesThisDialogForEachGame)
+{
+    for (const auto& [type, className] : {std::pair{1, "CPureClientTJSM"}, std::pair{9, "CPureClientHUARONG"},
+                                          std::pair{6, "CPureClientQINGYUAN"}}) {
+        SCOPED_TRACE(className);
+        const std::unique_ptr<CPureGameClientBase> made = MakeGameDialog(*net::FindGame(type));
+        ASSERT_NE(dynamic_cast<CHideGuessClient*>(made.get()), nullptr);
+        EXPECT_STREQ(made->ClassName(), className);
     }
 }
 
