@@ -7,7 +7,7 @@ namespace server {
 
 GameSession::GameSession(const net::GameFacts& game, Seat& master, Seat& client, SessionOwner& owner,
                          const DeskServices& services, bool confirmBouts, std::string name)
-    : game_(game), seats_{&master, &client}, owner_(owner), services_(services), confirmBouts_(confirmBouts),
+    : seats_{&master, &client}, owner_(owner), services_(services), confirmBouts_(confirmBouts),
       name_(std::move(name)), rules_(Rules::Make(game)), turnLimit_(services.clock), confirmWait_(services.clock)
 {
 }

@@ -69,7 +69,6 @@ private:
     void Finish();
     void Refuse(Role role, const char* why) const;
 
-    const net::GameFacts& game_;
     std::array<Seat*, 2> seats_;
     SessionOwner& owner_;
     const DeskServices& services_;
