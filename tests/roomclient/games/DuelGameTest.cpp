@@ -182,16 +182,18 @@ TEST_F(DuelGame, WholeBoutInEachRole)
                 EXPECT_EQ(LabelText(D::IDC_MASTER_TOTAL), QString::fromUtf8(t.masterTotalText));
                 EXPECT_EQ(LabelText(D::IDC_CLIENT_TOTAL), QString::fromUtf8(t.clientTotalText));
                 // Later turns' labels are still empty.
-                if (i + 1 < std::size(kBout))
+                if (i + 1 < std::size(kBout)) {
                     EXPECT_EQ(LabelText(D::kMasterScores[i + 1]), QString());
+                }
 
                 clock.Advance(4999);
                 EXPECT_FALSE(Own(1)->isEnabled());
                 clock.Advance(1);
                 EXPECT_EQ(EnabledOwnCards(g.cards), g.cards);
                 EXPECT_TRUE(AllHome(g.cards));
-                if (turn < 5)
+                if (turn < 5) {
                     EXPECT_EQ(Text(1020), QStringLiteral("第1局 %1/5").arg(turn + 1));
+                }
             }
             EXPECT_EQ(Text(1020), QString::fromUtf8(g.afterFifthTurn));
             // The fifth turn's labels stay; every turn wrote its own pair.
