@@ -213,6 +213,8 @@ void CHallClient::SetMyInfo(const net::PlayerRecord& record)
 void CHallClient::SetMyPoints(int32_t points)
 {
     session_->SetMyPoints(points);
+    if (m_pPlayerList)
+        m_pPlayerList->SetItemText(0, 1, QString::number(points));
     owner_->SetMyPoints(points);
 }
 

@@ -15,14 +15,11 @@
 #include "platform/testing/RecordingMessageBoxes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextEdit>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -36,19 +33,6 @@ public:
     void CloseRoom(CHallClient*) override { ADD_FAILURE() << "room reported full"; }
     void ChallengeLeft() override {}
 };
-
-bool Until(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 std::optional<net::RoomEntry> FirstCommonRoom(const net::HallList& list)
 {

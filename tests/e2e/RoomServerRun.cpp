@@ -5,7 +5,10 @@
 #include "net/LoginRequest.h"
 #include "net/MsgIds.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace {
 
@@ -13,7 +16,20 @@ constexpr int kWaitMs = 10000;
 
 } // namespace
 
-RoomServerRun::RoomServerRun(const QStringList& players)
+bool Until(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kWaitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+RoomServerRun::RoomServerRun(const QStringList& players, const QStringList& options) : options_(options)
 {
     for (const QString& name : players) {
         if (!RunCommand({"--db", Database(), "--hash-cost", "test", "user", "add", name, "pw"}))
@@ -43,8 +59,8 @@ QString RoomServerRun::Database() const
 
 void RoomServerRun::Start(const QString& lobbyPort)
 {
-    server_.start(QStringLiteral(MORVANE_SERVER_BINARY), {"--db", Database(), "--hash-cost", "test", "--lobby-port",
-                                                          lobbyPort, "--room-port-base", "0", "--quiet", "--robots", "0"});
+    server_.start(QStringLiteral(MORVANE_SERVER_BINARY), QStringList{"--db", Database(), "--hash-cost", "test", "--lobby-port",
+                                                          lobbyPort, "--room-port-base", "0", "--quiet", "--robots", "0"} + options_);
     QByteArray out;
     while (!out.contains('\n') && server_.waitForReadyRead(kWaitMs))
         out += server_.readAllStandardOutput();

@@ -11,11 +11,16 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
+
+// Runs the event loop until `done` holds; false after 10 s without.
+bool Until(const std::function<bool()>& done);
 
 class RoomServerRun {
 public:
-    explicit RoomServerRun(const QStringList& players);
+    // `options` go after the defaults (no robots), so they may override them.
+    explicit RoomServerRun(const QStringList& players, const QStringList& options = {});
     ~RoomServerRun();
 
     bool Started() const { return lobbyPort_ != 0; }
@@ -30,6 +35,7 @@ private:
     void Stop();
     bool RunCommand(const QStringList& args);
 
+    QStringList options_;
     QTemporaryDir dir_;
     QProcess server_;
     uint16_t lobbyPort_ = 0;
