@@ -77,7 +77,7 @@ void CommonGround::OnDeskMsg(Participant& from, uint8_t desk, uint8_t subChannel
     if (subChannel != 0) {
         if (!place || place->desk != desk || subChannel != kSmallDesk)
             return Ignored("a game message for another desk");
-        return OnGameMsg(*place, record);
+        return desks_[desk - 1]->OnGameMsg(place->seat, record);
     }
     const uint8_t id = record.Id();
     if (id == net::DeskMsg::Sit) {
@@ -109,24 +109,6 @@ void CommonGround::OnDeskMsg(Participant& from, uint8_t desk, uint8_t subChannel
     default:
         break;
     }
-}
-
-void CommonGround::OnGameMsg(const Place& place, const net::RecordView& record)
-{
-    Desk& desk = *desks_[place.desk - 1];
-    if (!desk.Game() || place.seat > 2)
-        return Ignored("a game message from a seat not in a game");
-    const Role role = place.seat == 1 ? Role::Master : Role::Client;
-    const uint8_t choiceId = role == Role::Master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice;
-    const uint8_t timedOutId = role == Role::Master ? net::GameMsg::MasterTimedOut : net::GameMsg::ClientTimedOut;
-    if (record.Id() == timedOutId)
-        return desk.Pass(place.seat);
-    if (record.Id() != choiceId)
-        return Ignored(Cat("game message ", static_cast<int>(record.Id()), " from seat ", static_cast<int>(place.seat)).c_str());
-    const std::optional<Choice> choice = Choice::Decode(*desk.Game(), role, record.Data());
-    if (!choice)
-        return Ignored("a choice of the wrong size");
-    desk.Choose(place.seat, *choice);
 }
 
 void CommonGround::Sit(Participant& who, uint8_t desk, uint8_t seat)

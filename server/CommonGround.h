@@ -39,7 +39,6 @@ private:
 
     void Sit(Participant& who, uint8_t desk, uint8_t seat);
     void Stand(Participant& who);
-    void OnGameMsg(const Place& place, const net::RecordView& record);
     void Ignored(const char* what) const;
 
     void SeatTaken(uint8_t desk, uint8_t seat, const net::SeatEntry& entry) override;

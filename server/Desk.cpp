@@ -3,11 +3,13 @@
 #include "server/Cat.h"
 #include "server/Log.h"
 
+#include "net/MsgIds.h"
+
 namespace server {
 
 Desk::Desk(uint8_t number, uint8_t seats, const net::GameFacts* game, DeskHost& host, const DeskServices& services,
-           std::string name)
-    : number_(number), seats_(seats), game_(game), host_(host), services_(services), name_(std::move(name))
+           std::string name, Kind kind)
+    : number_(number), seats_(seats), game_(game), host_(host), services_(services), name_(std::move(name)), kind_(kind)
 {
 }
 
@@ -41,7 +43,7 @@ net::DeskRecord Desk::Record() const
     for (uint8_t s = 0; s < seats_; ++s)
         if (at_[s])
             r.seats[s] = at_[s]->Occupant();
-    r.commonState = InGame() ? 1 : 0;
+    (kind_ == Kind::Common ? r.commonState : r.ladderState) = InGame() ? 1 : 0;
     return r;
 }
 
@@ -60,7 +62,8 @@ bool Desk::Sit(Seat& who, uint8_t seat)
         return true;
     opponent->OpponentEntered(who.Occupant());
     if (!session_) {
-        session_ = std::make_unique<GameSession>(*game_, *at_[0], *at_[1], static_cast<SessionOwner&>(*this), services_, true,
+        session_ = std::make_unique<GameSession>(*game_, *at_[0], *at_[1], static_cast<SessionOwner&>(*this), services_,
+                                                 kind_ == Kind::Common,
                                                  Cat(name_, " desk ", static_cast<int>(number_)));
         session_->Begin();
     }
@@ -92,6 +95,23 @@ void Desk::GameRunning()
     host_.GameStarted(number_);
 }
 
+void Desk::BoutDecided(const net::BoutResult& result)
+{
+    host_.BoutDecided(number_, result);
+}
+
+void Desk::NextBout()
+{
+    if (session_)
+        session_->NextBout();
+}
+
+void Desk::EndGame()
+{
+    if (session_)
+        session_->End();
+}
+
 void Desk::GameOver()
 {
     spent_ = std::move(session_);
@@ -109,6 +129,25 @@ GameSession* Desk::Playing(uint8_t seat)
         return nullptr;
     }
     return session_.get();
+}
+
+void Desk::OnGameMsg(uint8_t seat, const net::RecordView& record)
+{
+    GameSession* s = Playing(seat);
+    if (!s || !game_)
+        return;
+    const Role role = RoleOf(seat);
+    const uint8_t choiceId = role == Role::Master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice;
+    const uint8_t timedOutId = role == Role::Master ? net::GameMsg::MasterTimedOut : net::GameMsg::ClientTimedOut;
+    if (record.Id() == timedOutId)
+        return s->Pass(role);
+    const std::string from = Cat(name_, " desk ", static_cast<int>(number_), ": ignored ");
+    if (record.Id() != choiceId)
+        return LogLine(Cat(from, "game message ", static_cast<int>(record.Id()), " from seat ", static_cast<int>(seat)));
+    const std::optional<Choice> choice = Choice::Decode(*game_, role, record.Data());
+    if (!choice)
+        return LogLine(Cat(from, "a choice of the wrong size"));
+    s->Choose(role, *choice);
 }
 
 void Desk::Answer(uint8_t seat)

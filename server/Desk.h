@@ -6,6 +6,7 @@
 #include "server/Seat.h"
 
 #include "net/DeskRecord.h"
+#include "net/RecordView.h"
 
 #include <array>
 #include <memory>
@@ -19,16 +20,22 @@ public:
     virtual void SeatFreed(uint8_t desk, uint8_t seat) = 0;
     virtual void GameStarted(uint8_t desk) = 0;
     virtual void GameEnded(uint8_t desk) = 0;
+    // A bout of a game without confirmations ended (a ladder game): the host goes on
+    // with NextBout or ends the game, but not inside this call's session frame.
+    virtual void BoutDecided(uint8_t, const net::BoutResult&) {}
 };
 
 class Desk : private SessionOwner {
 public:
     enum class State { NoGame, Starting, InBout, BetweenBouts };
+    // A common desk confirms bouts and shows its state in the common desk list; a
+    // ladder desk plays on without confirmations and shows it in the ladder state.
+    enum class Kind { Common, Ladder };
     static constexpr uint8_t kMaxSeats = 3;
 
     // `game` null: a desk without a game of its own (three seats, game type 5).
     Desk(uint8_t number, uint8_t seats, const net::GameFacts* game, DeskHost& host, const DeskServices& services,
-         std::string name);
+         std::string name, Kind kind = Kind::Common);
     ~Desk() override;
 
     uint8_t Number() const { return number_; }
@@ -51,9 +58,16 @@ public:
     void Pass(uint8_t seat);
     void Continue(uint8_t seat);
     void Stop(uint8_t seat);
+    // A game message record from `seat` (31/32 a choice, 37/38 a pass); anything
+    // else, or from a seat not in a game, is ignored and logged.
+    void OnGameMsg(uint8_t seat, const net::RecordView& record);
+    // For the host of a game without confirmations, after BoutDecided.
+    void NextBout();
+    void EndGame();
 
 private:
     void GameRunning() override;
+    void BoutDecided(const net::BoutResult& result) override;
     void GameOver() override;
     // The session of a game the seat plays in, after the last one is let go.
     GameSession* Playing(uint8_t seat);
@@ -65,6 +79,7 @@ private:
     DeskHost& host_;
     const DeskServices& services_;
     std::string name_;
+    Kind kind_;
     std::array<Seat*, kMaxSeats> at_{};
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<GameSession> spent_;  // ended inside its own call; let go later

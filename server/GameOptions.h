@@ -17,6 +17,9 @@ struct GameOptions {
     int32_t pointsWin = 10;
     int32_t pointsLose = 5;
     int32_t pointsForcedExit = 20;
+    // A ladder: level v passed earns v times the first, every level the second more.
+    int32_t pointsLevel = 5;
+    int32_t pointsAllLevels = 50;
     size_t robots = 2;  // per common room
     std::chrono::milliseconds robotDelayMin{1000};
     std::chrono::milliseconds robotDelayMax{3000};

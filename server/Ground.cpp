@@ -14,7 +14,7 @@ namespace server {
 std::unique_ptr<Ground> Ground::Make(const RoomConfig& room, GroundHost& host, const DeskServices& services)
 {
     if (room.groundMode == static_cast<uint8_t>(net::GroundMode::Challenge))
-        return std::make_unique<ChallengeGround>();
+        return std::make_unique<ChallengeGround>(host, room.number, room.gameType, services);
     return std::make_unique<CommonGround>(host, room.number, room.gameType, room.robots, services);
 }
 

@@ -25,9 +25,11 @@ public:
     void BoutOver(const net::BoutResult& result) override;
     void AddPoints(int32_t points, int32_t bouts) override;
 
-private:
+protected:
     void Desk(uint8_t id, std::span<const uint8_t> data = {});
     void Game(uint8_t id, std::span<const uint8_t> data = {});
+
+private:
 
     Participant& player_;
     Ledger& ledger_;

@@ -153,7 +153,8 @@ TEST_F(RoomTest, MalformedChatLinesAreRefused)
 TEST(ChallengeRoom, EntryDeskListAndDeskFull)
 {
     servertest::TestDesks desks;
-    server::Room room({1001, 2, 11, 10}, desks.services);
+    // A challenge room of no ladder kind has ladders nowhere: every join is refused.
+    server::Room room({1001, 2, 1, 10}, desks.services);
     FakeParticipant a("tavik", 1);
     a.Deliver(room.DeskList());
     auto got = a.Take();
