@@ -64,7 +64,8 @@ TEST(ServerOptions, GamesAndRobots)
     EXPECT_EQ(d->games.turnLimit, std::chrono::milliseconds(190'000)) << "past the client's 180 s countdown";
     EXPECT_EQ(d->games.pointsForcedExit, 20);
     const auto o = Parse({"--robots", "0", "--robot-delay-ms", "0,0", "--robot-play", "lose", "--points-win", "3",
-                          "--points-lose", "1", "--points-forced-exit", "7", "--turn-limit-ms", "500",
+                          "--points-lose", "1", "--points-forced-exit", "7", "--points-level", "2",
+                          "--points-all-levels", "9", "--turn-limit-ms", "500",
                           "--confirm-wait-ms", "600", "--flood-burst", "100", "--flood-per-second", "50"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->games.robots, 0u);
@@ -73,6 +74,8 @@ TEST(ServerOptions, GamesAndRobots)
     EXPECT_EQ(o->games.pointsWin, 3);
     EXPECT_EQ(o->games.pointsLose, 1);
     EXPECT_EQ(o->games.pointsForcedExit, 7);
+    EXPECT_EQ(o->games.pointsLevel, 2);
+    EXPECT_EQ(o->games.pointsAllLevels, 9);
     EXPECT_EQ(o->games.turnLimit, std::chrono::milliseconds(500));
     EXPECT_EQ(o->games.confirmWait, std::chrono::milliseconds(600));
     EXPECT_EQ(o->limits.flood.burst, 100);
@@ -125,7 +128,7 @@ TEST(ServerOptions, HelpNamesEveryOption)
     const std::string help = server::HelpText();
     for (const char* name : {"--host", "--lobby-port", "--room-port-base", "--db", "--halls", "--version",
                              "--room-capacity", "--robots", "--robot-delay-ms", "--robot-play", "--points-win",
-                             "--points-lose", "--points-forced-exit", "user add", "user set", "user list",
+                             "--points-lose", "--points-forced-exit", "--points-level", "--points-all-levels", "user add", "user set", "user list",
                              "listening lobby="})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
