@@ -176,7 +176,11 @@ TEST_F(RoomServiceTest, DeskListsOfBothModes)
     ASSERT_TRUE(b.room->SendDesk(kChallengeRoom, 4, 0, net::DeskMsg::Sit));
     r = b.room->ReceiveId(Room::Desk);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->Data().U8(0), net::DeskMsg::DeskFull);
+    EXPECT_EQ(r->Data().U8(0), net::DeskMsg::Seated) << "joined the entry desk's ladder";
+    r = b.room->ReceiveId(Room::Desk);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Data().U8(0), net::DeskMsg::Placed);
+    EXPECT_EQ(r->Data().U8(8), 1) << "at level 1";
 }
 
 TEST_F(RoomServiceTest, SeatingRefusalLeavingAndADroppedClient)
