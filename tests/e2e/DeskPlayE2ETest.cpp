@@ -1,6 +1,7 @@
 // Games at a common desk of the real server, played by real room windows: seats taken
 // by chair clicks, the start notice on the manual clock, cards clicked in the real
 // game dialogs, bout results, points, the next bout and a forced exit.
+#include "GameFilm.h"
 #include "RoomServerRun.h"
 
 #include "roomclient/CommonDeskGroundClient.h"
@@ -110,8 +111,26 @@ std::pair<int, int> MasterWins(const net::GameFacts& game)
     return {};
 }
 
+// With MORVANE_GAME_FILM naming a folder, each test films its game dialogs into a GIF there.
+QString FilmPath()
+{
+    const QString folder = qEnvironmentVariable("MORVANE_GAME_FILM");
+    if (folder.isEmpty())
+        return {};
+    const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    return folder + QLatin1Char('/') + QString(test).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".gif");
+}
+
 class DeskPlayE2E : public ::testing::Test {
 protected:
+    void Shoot()
+    {
+        std::vector<QWidget*> windows;
+        for (auto& p : players)
+            windows.push_back(p->Game());
+        film.Shoot(windows);
+    }
+
     // The server with `options`, and a room window of game `gameType` for each name.
     void Open(uint8_t gameType, const QStringList& options, std::initializer_list<const char*> names)
     {
@@ -168,6 +187,7 @@ protected:
         }
         // Cards some games show only once the desk is known.
         clock.Advance(100);
+        Shoot();
     }
 
     // Turn `turn` of a duel: each clicks a card; both see the turn's line.
@@ -178,6 +198,7 @@ protected:
         const QString line = QStringLiteral("第[%1]轮").arg(turn);
         for (auto [p, card] : picks)
             ASSERT_TRUE(Until([&] { return p->Says(line); })) << p->System().toStdString();
+        Shoot();
         clock.Advance(games::TurnTimerPeriod(game.family));
     }
 
@@ -198,6 +219,7 @@ protected:
             EXPECT_TRUE(p->Says(QStringLiteral("第[%1]局:").arg(bout))) << p->System().toStdString();
             ASSERT_TRUE(Until([&] { return p->Says(next); })) << p->System().toStdString();
         }
+        Shoot();
         EXPECT_EQ(modal.Ran().size(), seated.size());
     }
 
@@ -209,6 +231,7 @@ protected:
     QWidget top;
     std::vector<std::unique_ptr<LobbySession>> lobbies;
     std::vector<std::unique_ptr<Player>> players;
+    GameFilm film{FilmPath()};
 };
 
 class DuelE2E : public DeskPlayE2E, public ::testing::WithParamInterface<uint8_t> {};
@@ -256,6 +279,7 @@ TEST_P(DuelE2E, TwoPlayersPlayABoutGoOnAndOneLeavesByForce)
     EXPECT_TRUE(a.Desk()->IsSeated()) << "alice keeps her seat";
     EXPECT_TRUE(a.View()->Desk(1)->IsOccupied(1));
     EXPECT_EQ(a.owner.points, a.before + 10) << "who stays neither gains nor loses";
+    Shoot();
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
 }
 
