@@ -4,6 +4,7 @@
 //
 //   server_load_bench [--clients 2000] [--per-room 100] [--seconds 20] [--interval-ms 2000]
 //                     [--storm 0] [--hash-workers 2] [--client-sleep-us 0] [--slow 0]
+//                     [--desks 0] [--turn-rate 0] [--db-dir /dev/shm]
 //
 // With --storm N, N more players log in to the lobby within one second, five seconds
 // into the measuring window, with passwords at the interactive hash cost. The clients'
@@ -15,6 +16,9 @@
 // at robot speed, and the figures are turns per second and the turn latency: from the
 // last choice of a turn sent to its result received by both. The server's flood limit
 // is lifted for them (a person plays a few choices a minute, these thousands).
+// At robot speed every desk is always waiting, so the latency is mostly the queue of
+// the other desks; --turn-rate R offers R turns/s instead, each desk one turn every
+// N/R seconds on its own schedule, the desks' slots spread over that period.
 #include "ServerLoadClient.h"
 
 #include "server/AccountStore.h"
@@ -77,6 +81,8 @@ int main(int argc, char** argv)
     const auto clientSleep = std::chrono::microseconds(Arg(argc, argv, "--client-sleep-us", 0));
     const int desks = Arg(argc, argv, "--desks", 0);
     const int clients = desks > 0 ? 2 * desks : Arg(argc, argv, "--clients", 2000);
+    const int turnRate = Arg(argc, argv, "--turn-rate", 0);
+    const auto turnPeriod = std::chrono::microseconds(turnRate > 0 ? int64_t{1000000} * desks / turnRate : 0);
     server::SetLogQuiet(true);
     // Server and clients share this process: two descriptors per connection end.
     rlimit files{};
@@ -84,7 +90,11 @@ int main(int argc, char** argv)
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    const std::string dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    // In memory by default; --db-dir on a disk puts the store's syncs into the figures.
+    std::string dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--db-dir") == 0)
+            dir = argv[i + 1];
     const std::string db = server::Cat(dir, "/morvane-load-", getpid(), ".db");
     {
         std::string error;
@@ -143,6 +153,7 @@ int main(int argc, char** argv)
     // Desks spread evenly over the 27 common rooms.
     const int desksPerRoom = (desks + static_cast<int>(targets.size()) - 1) / static_cast<int>(targets.size());
     stats.desks.resize(static_cast<size_t>(desks));
+    stats.paceStartUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     for (int i = 0; i < clients; ++i) {
         const int desk = i / 2;
         const Target& t = desks > 0 ? targets[static_cast<size_t>(desk / desksPerRoom)]
@@ -155,6 +166,8 @@ int main(int argc, char** argv)
             setup.seat = static_cast<uint8_t>(i % 2 + 1);
             setup.timing = static_cast<size_t>(desk);
             setup.gameType = net::Games()[t.room / 100 - 1].gameType;
+            setup.turnPeriod = turnPeriod;
+            setup.turnPhase = turnPeriod * desk / desks;
         }
         players.push_back(std::make_shared<ServerLoadClient>(io, setup, stats));
         players.back()->Start();
@@ -223,8 +236,9 @@ int main(int argc, char** argv)
         return stats.latencyUs.empty() ? 0.0 : stats.latencyUs[static_cast<size_t>(p * (stats.latencyUs.size() - 1))] / 1000.0;
     };
     if (desks > 0) {
-        std::printf("%d players at %d desks of 27 rooms, robot speed, flood limit lifted, %.1f s measured\n", clients,
-                    desks, elapsed);
+        const std::string pace = turnRate > 0 ? server::Cat(turnRate, " turns/s offered") : std::string("robot speed");
+        std::printf("%d players at %d desks of 27 rooms, %s, flood limit lifted, %.1f s measured\n", clients, desks,
+                    pace.c_str(), elapsed);
         std::printf("in room %llu, connections lost %llu\n", static_cast<unsigned long long>(stats.inRoom),
                     static_cast<unsigned long long>(stats.lost));
         std::printf("turns/s %.0f  turn latency p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", stats.turns / elapsed, pct(0.5),

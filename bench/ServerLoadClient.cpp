@@ -232,7 +232,8 @@ void ServerLoadClient::OnDesk(Frame f)
                 ++stats_.turns;
                 stats_.latencyUs.push_back(NowUs() - t.lastSentUs[parity]);
             }
-            t = {};
+            t.lastSentUs[parity] = 0;
+            t.received[parity] = 0;
         }
         // The next turn, unless this one ended the bout (10 follows, then 7).
         if (++turnInBout_ < net::FindGame(setup_.gameType)->turnsPerBout)
@@ -247,6 +248,29 @@ void ServerLoadClient::OnDesk(Frame f)
 }
 
 void ServerLoadClient::Choose()
+{
+    if (setup_.turnPeriod.count() == 0)
+        return SendChoice();
+    // Both players of a desk count the same turns, so they share its slots: turn k is
+    // due k periods after the first slot. A turn that comes late is chosen at once.
+    const int64_t period = setup_.turnPeriod.count();
+    int64_t& first = stats_.desks[setup_.timing].firstSlotUs;
+    if (first == 0) {
+        const int64_t since = NowUs() - stats_.paceStartUs - setup_.turnPhase.count();
+        first = stats_.paceStartUs + setup_.turnPhase.count() + (since + period - 1) / period * period;
+    }
+    const int64_t due = first + static_cast<int64_t>(turn_) * period;
+    const int64_t wait = due - NowUs();
+    if (wait <= 0)
+        return SendChoice();
+    timer_.expires_after(std::chrono::microseconds(wait));
+    timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+        if (!ec && !self->stopped_)
+            self->SendChoice();
+    });
+}
+
+void ServerLoadClient::SendChoice()
 {
     // Picks that never end a hide or find bout early (the master hides the target at
     // its own position, the client looks at position 2) and duels that nobody wins.

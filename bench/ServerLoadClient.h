@@ -2,8 +2,8 @@
 // One simulated player for the load benchmark: a lobby connection and a room
 // connection from its own 127.x address, chatting one line every interval. Every chat
 // line carries its send time, so each receiver measures the delivery latency. A player
-// given a desk plays there instead, at robot speed: a choice the moment a turn begins,
-// a confirmation the moment a bout ends.
+// given a desk plays there instead: a choice the moment a turn begins (robot speed) or
+// on its desk's schedule of one turn per period, a confirmation the moment a bout ends.
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -21,6 +21,7 @@
 struct DeskTiming {
     std::array<int64_t, 2> lastSentUs{};
     std::array<int, 2> received{};
+    int64_t firstSlotUs = 0; // when a paced desk's first turn was due (0: not yet)
 };
 
 struct LoadStats {
@@ -36,6 +37,7 @@ struct LoadStats {
     bool measuring = false;
     std::vector<DeskTiming> desks;
     uint64_t turns = 0;              // results received by both players
+    int64_t paceStartUs = 0;         // paced desks count their periods from here
 };
 
 class ServerLoadClient : public std::enable_shared_from_this<ServerLoadClient> {
@@ -53,6 +55,10 @@ public:
         uint8_t seat = 0;
         size_t timing = 0;     // its desk's entry in LoadStats::desks
         uint8_t gameType = 0;
+        // > 0: one turn per period at the desk, its slots this far into each period
+        // (measured from the clients' common start), whatever the server's pace.
+        std::chrono::microseconds turnPeriod{0};
+        std::chrono::microseconds turnPhase{0};
     };
 
     ServerLoadClient(asio::io_context& io, Setup setup, LoadStats& stats);
@@ -75,6 +81,7 @@ private:
     void Desk(uint8_t subChannel, uint8_t id, std::span<const uint8_t> data);
     void OnDesk(Frame f);
     void Choose();
+    void SendChoice();
 
     asio::io_context& io_;
     Setup setup_;
