@@ -68,7 +68,11 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::s
     }
     std::unique_ptr<AccountStore> store(new AccountStore(db));
     sqlite3_busy_timeout(db, 5000);
-    if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=FULL") || !store->Exec(kSchema)) {
+    // With the write-ahead log, NORMAL syncs at checkpoints only: a committed change
+    // is in the log file before the commit returns, so it outlives a killed server;
+    // only a power loss can take the last ones. FULL would sync every points change
+    // on the event loop, a stall for every desk.
+    if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=NORMAL") || !store->Exec(kSchema)) {
         error = "cannot prepare database " + path + ": " + sqlite3_errmsg(db);
         return nullptr;
     }
