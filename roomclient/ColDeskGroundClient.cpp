@@ -125,7 +125,7 @@ void CColDeskGroundClient::mousePressEvent(QMouseEvent* event)
         return;
     DrawLook(hoveredDesk_, CColDesk::Look::Pressed);
     if (!deskClient_) {
-        deskClient_ = std::make_unique<CColDeskClient>(dialogMaker_);
+        deskClient_ = std::make_unique<CColDeskClient>(DialogMaker());
         deskClient_->Attach(this, GameType());
     }
     deskClient_->EnterDesk(static_cast<uint8_t>(hoveredDesk_));

@@ -24,8 +24,6 @@ public:
     int HoveredDesk() const { return hoveredDesk_; }
     // Made at the first click on an entry desk; null before.
     CColDeskClient* DeskClient() const { return deskClient_.get(); }
-    // Game dialogs for the desk client (the program's when never set).
-    void SetDialogMaker(CSmallDeskClient::DialogMaker maker) { dialogMaker_ = std::move(maker); }
 
 protected:
     void MakeDesks(const CDeskGrid& grid) override;
@@ -44,6 +42,5 @@ private:
 
     int hoveredDesk_ = 0;
     std::vector<CColDesk> desks_;
-    CSmallDeskClient::DialogMaker dialogMaker_;
     std::unique_ptr<CColDeskClient> deskClient_;
 };

@@ -202,7 +202,7 @@ void CCommonDeskGroundClient::mousePressEvent(QMouseEvent* event)
         return;
     FrameSeat(true);
     if (!deskClient_) {
-        deskClient_ = std::make_unique<CCommonDeskClient>(dialogMaker_);
+        deskClient_ = std::make_unique<CCommonDeskClient>(DialogMaker());
         deskClient_->Attach(this, GameType());
     }
     deskClient_->SitDown(static_cast<uint8_t>(hoveredDesk_), CCommonDeskClient::kGroup,

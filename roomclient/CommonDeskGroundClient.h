@@ -27,8 +27,6 @@ public:
     int HoveredDesk() const { return hoveredDesk_; }
     // Made at the first seat click; null before.
     CCommonDeskClient* DeskClient() const { return deskClient_.get(); }
-    // Game dialogs for the desk client (the program's when never set).
-    void SetDialogMaker(CSmallDeskClient::DialogMaker maker) { dialogMaker_ = std::move(maker); }
     int HoveredSeat() const { return hoveredSeat_; }
 
 protected:
@@ -56,6 +54,5 @@ private:
     int hoveredDesk_ = 0;
     int hoveredSeat_ = 0;
     std::vector<CCommonDesk> desks_;
-    CSmallDeskClient::DialogMaker dialogMaker_;
     std::unique_ptr<CCommonDeskClient> deskClient_;
 };

@@ -6,6 +6,7 @@
 #include "roomclient/DeskGrid.h"
 #include "roomclient/GameDesk.h"
 #include "roomclient/GameDeskGroundClient.h"
+#include "roomclient/SmallDeskClient.h"
 
 #include "net/PlayerRecord.h"
 
@@ -30,6 +31,8 @@ public:
     const std::optional<CDeskGrid>& Grid() const { return grid_; }
     const QRect& ViewRect() const { return viewRect_; }
     bool HasDeskList() const { return deskListReceived_; }
+    // Game dialogs for the view's desk client (the program's when never set).
+    void SetDialogMaker(CSmallDeskClient::DialogMaker maker) { dialogMaker_ = std::move(maker); }
     // The room's own player record, read through the ground (once created); never copied.
     const net::PlayerRecord& MyInfo() const;
     // For the desk client: the room's playing flag, passed up to the ground.
@@ -45,6 +48,7 @@ protected:
     void DrawNow(const QRect& area, const std::function<void(QPainter&)>& draw);
     void DeskListReceived() { deskListReceived_ = true; }
     CGameDeskGround* Ground() const { return ground_; }
+    const CSmallDeskClient::DialogMaker& DialogMaker() const { return dialogMaker_; }
     uint8_t GameType() const { return gameType_; }
     // The cursor over a seat or desk that can be clicked.
     const QCursor& HoverCursor() const { return hoverCursor_; }
@@ -73,6 +77,7 @@ private:
     QRect viewRect_;
     QRect lastClient_;
     bool deskListReceived_ = false;
+    CSmallDeskClient::DialogMaker dialogMaker_;
     QImage surface_;
     QRegion stale_;
 };
