@@ -134,21 +134,36 @@ void LobbySession::Send(uint8_t id, std::span<const uint8_t> data, bool hallList
 net::MsgRecord LobbySession::Expect(uint8_t id)
 {
     for (;;) {
-        while (pending_.size() >= 4) {
-            const net::ByteReader head({reinterpret_cast<const uint8_t*>(pending_.constData()), 4});
-            const qsizetype length = head.U32(0);
-            if (pending_.size() < 4 + length)
-                break;
-            net::MsgRecord record(static_cast<size_t>(length));
-            std::copy(pending_.begin() + 4, pending_.begin() + 4 + length, record.MutableBytes().begin());
-            pending_.remove(0, 4 + length);
-            if (record.Id() == id)
-                return record;
-        }
+        while (std::optional<net::MsgRecord> record = NextRecord())
+            if (record->Id() == id)
+                return std::move(*record);
         if (!socket_.waitForReadyRead(kWaitMs)) {
             failure_ = QStringLiteral("no lobby message %1").arg(id);
             return {};
         }
         pending_ += socket_.readAll();
     }
+}
+
+std::optional<net::PlayerRecord> LobbySession::Pushed()
+{
+    pending_ += socket_.readAll();
+    while (std::optional<net::MsgRecord> record = NextRecord())
+        if (record->Id() == net::LobbyMsg::PlayerRecordChanged)
+            pushed_ = net::PlayerRecord::Decode(record->Data());
+    return pushed_;
+}
+
+std::optional<net::MsgRecord> LobbySession::NextRecord()
+{
+    if (pending_.size() < 4)
+        return std::nullopt;
+    const net::ByteReader head({reinterpret_cast<const uint8_t*>(pending_.constData()), 4});
+    const qsizetype length = head.U32(0);
+    if (pending_.size() - 4 < length)
+        return std::nullopt;
+    net::MsgRecord record(static_cast<size_t>(length));
+    std::copy(pending_.begin() + 4, pending_.begin() + 4 + length, record.MutableBytes().begin());
+    pending_.remove(0, 4 + length);
+    return record;
 }

@@ -51,15 +51,21 @@ public:
     const QString& Failure() const { return failure_; }
     const net::PlayerRecord& Me() const { return me_; }
     const net::HallList& Halls() const { return halls_; }
+    // The latest own record the lobby pushed since the login (message 27, sent when the
+    // account's points change), from what has arrived so far; never waits.
+    std::optional<net::PlayerRecord> Pushed();
 
 private:
     void Send(uint8_t id, std::span<const uint8_t> data, bool hallList = false);
     // The next record with `id`, skipping others; empty after a few seconds without it.
     net::MsgRecord Expect(uint8_t id);
+    // The next whole record of what has arrived; nullopt when none is whole yet.
+    std::optional<net::MsgRecord> NextRecord();
 
     QTcpSocket socket_;
     QByteArray pending_;
     net::PlayerRecord me_;
     net::HallList halls_;
+    std::optional<net::PlayerRecord> pushed_;
     QString failure_;
 };
