@@ -287,12 +287,13 @@ void CHideGuessClient::OnGuessButton()
 
 void CHideGuessClient::AfterSend(int button, const QString& waitLine)
 {
-    if (!row_.guessOnPictures) {
-        StopCountdown();
-        return;
-    }
-    Control(button)->setEnabled(false);
+    // A choice sent in a bout stands until the turn's result: a second press would send
+    // a second choice. (情缘 also sends before a bout; its button stays on for the bout.)
+    if (mayChoose_)
+        Control(button)->setEnabled(false);
     StopCountdown();
+    if (!row_.guessOnPictures)
+        return;
     Label(IDC_COUNTDOWN)->SetText(QString());
     Label(IDC_COUNTDOWN)->update();
     AddSystemMsg(waitLine);

@@ -103,8 +103,8 @@ TEST_F(HideGuess, WholeBoutAsMaster)
         EXPECT_EQ(clock.Sleeps(), std::vector<uint32_t>{100});
         EXPECT_EQ(probe.LabelText(1029), QString());
         EXPECT_FALSE(clock.HasTimer(dialog.get(), 3));
-        // 田忌赛马 waits with its button off; the other two leave it on, without a line.
-        EXPECT_EQ(probe.Button(1030)->isEnabled(), !g.pictures);
+        // Each waits with its button off; 田忌赛马 says so in a line.
+        EXPECT_FALSE(probe.Button(1030)->isEnabled());
         EXPECT_EQ(probe.Lines().back() == kSys + QStringLiteral("等待对方猜……"), g.pictures);
 
         // Turn 1: the client guessed position 2, item 1 lay at 3.
@@ -190,7 +190,7 @@ TEST_F(HideGuess, WholeBoutAsClient)
         ASSERT_EQ(owner.sent.size(), 1u);
         EXPECT_EQ(Sent(0), Choice(32, 3));
         EXPECT_EQ(probe.LabelText(1029), QString());
-        EXPECT_EQ(probe.Button(1031)->isEnabled(), !g.pictures);
+        EXPECT_FALSE(probe.Button(1031)->isEnabled());
 
         // Turn 1: hidden at 1, guessed 3; the top item is shown where it was.
         Receive(TurnResult, {1, 3, 1});
@@ -289,12 +289,41 @@ TEST_F(HideGuess, ButtonsAndPicksBeforeTheBout)
         EXPECT_EQ(dialog->Selection(), c.game.pictures ? 0 : 1);
         probe.Click(1030);
         EXPECT_EQ(owner.sent.size(), c.buttonsSend ? 1u : 0u);
+        // What was sent before the bout is no choice of a turn: the button stays on.
+        EXPECT_TRUE(probe.Button(1030)->isEnabled());
 
         Open(c.game, 2);
         probe.Click(c.game.pictures ? PictureAt(2) : ItemGif(2));
         EXPECT_EQ(dialog->Selection(), c.game.pictures ? 0 : 2);
         probe.Click(1031);
         EXPECT_EQ(owner.sent.size(), c.buttonsSend ? 1u : 0u);
+        EXPECT_TRUE(probe.Button(1031)->isEnabled());
+    }
+}
+
+TEST_F(HideGuess, ASecondPressInATurnSendsNothing)
+{
+    for (const Game& g : kGames) {
+        for (uint8_t role : {1, 2}) {
+            SCOPED_TRACE(std::string(g.name) + (role == 1 ? " master" : " client"));
+            Open(g, role);
+            Receive(FirstBout);
+            const int button = role == 1 ? 1030 : 1031;
+            if (role == 2)
+                probe.Click(g.pictures ? PictureAt(2) : ItemGif(2));
+            probe.Click(button);
+            probe.Click(button);
+            ASSERT_EQ(owner.sent.size(), 1u);
+            EXPECT_FALSE(probe.Button(button)->isEnabled());
+            // The turn's result and its pause give the next turn its press.
+            Receive(TurnResult, {1, 2, 1});
+            clock.Advance(5000);
+            EXPECT_TRUE(probe.Button(button)->isEnabled());
+            if (role == 2)
+                probe.Click(g.pictures ? PictureAt(3) : ItemGif(3));
+            probe.Click(button);
+            EXPECT_EQ(owner.sent.size(), 2u);
+        }
     }
 }
 
