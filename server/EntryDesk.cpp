@@ -29,6 +29,7 @@ EntryDesk::EntryDesk(uint8_t number, const net::LadderKindFacts& kind, GroundHos
                                                     net::FindGame(gameType), static_cast<DeskHost&>(*this), services,
                                                     name_, Desk::Kind::Ladder));
             decisions_.push_back(std::make_unique<Alarm>(services.clock));
+            lone_.push_back({0, std::make_unique<Alarm>(services.clock)});
         }
     }
 }
@@ -37,6 +38,7 @@ EntryDesk::~EntryDesk()
 {
     // Desks go first: a running session talks to its seats until it is gone.
     decisions_.clear();
+    lone_.clear();
     desks_.clear();
 }
 
@@ -153,6 +155,8 @@ void EntryDesk::BoutDecided(uint8_t desk, const net::BoutResult& result)
 
 void EntryDesk::Settle(int level, int desk, LadderPlayer winner)
 {
+    if (IsRobot(winner))
+        return Apply(book_.Decide(level, desk, winner, false));
     Member& m = members_.at(winner);
     int32_t points = services_.options.pointsLevel * level;
     if (level == ladder_.Levels())
@@ -166,6 +170,10 @@ void EntryDesk::Apply(const std::vector<LadderEvent>& events)
 {
     using Kind = LadderEvent::Kind;
     for (const LadderEvent& e : events) {
+        if (IsRobot(e.player)) {
+            ApplyRobot(e);
+            continue;
+        }
         const auto it = members_.find(e.player);
         if (it == members_.end())
             continue;
@@ -202,6 +210,39 @@ void EntryDesk::Apply(const std::vector<LadderEvent>& events)
             break;
         }
     }
+    WatchLoneSeats();
+}
+
+void EntryDesk::ApplyRobot(const LadderEvent& e)
+{
+    if (e.kind == LadderEvent::Kind::SeatTaken) {
+        Desk& desk = DeskOf(e.level, e.desk);
+        auto& robot = robots_[e.player];
+        robot = std::make_unique<RobotSeat>(static_cast<int>(e.player - kFirstRobot) + 1, 0, desk, U8(e.seat), services_);
+        desk.Sit(*robot, U8(e.seat));
+    } else if (e.kind == LadderEvent::Kind::SeatFreed) {
+        DeskOf(e.level, e.desk).Leave(U8(e.seat));
+        robots_.erase(e.player);
+    }
+}
+
+void EntryDesk::WatchLoneSeats()
+{
+    for (int level = 1; level <= ladder_.Levels(); ++level)
+        for (int d = 1; d <= ladder_.Levels() + 1 - level; ++d) {
+            const LadderPlayer a = book_.At(level, d, 1), b = book_.At(level, d, 2);
+            const LadderPlayer alone = (a == 0) != (b == 0) && !IsRobot(a | b) ? (a | b) : 0;
+            LoneSeat& lone = lone_[static_cast<size_t>(ladder_.DeskNumber(level, d) - 1)];
+            if (alone == lone.alone)
+                continue;
+            lone.alone = alone;
+            if (alone == 0) {
+                lone.robotWait->Clear();
+                continue;
+            }
+            lone.robotWait->Set(services_.options.ladderRobotWait,
+                                [this, alone] { Apply(book_.SeatRobot(alone, ++lastRobot_)); });
+        }
 }
 
 void EntryDesk::ToAll(uint8_t id, std::span<const uint8_t> data)

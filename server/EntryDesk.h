@@ -4,12 +4,15 @@
 // joined here. Every change of the ladder goes to all of them (41-46), each player's
 // own news to him (61-64, 28); the room hears when the first game starts and the last
 // one ends. A ladder game has no confirmations: its first decided bout decides it.
+// A player alone at his ladder desk for the robot wait gets a robot opponent, which
+// leaves the ladder when it wins: it never takes a place a human could reach.
 #include "server/Alarm.h"
 #include "server/Desk.h"
 #include "server/DeskServices.h"
 #include "server/Ground.h"
 #include "server/LadderBook.h"
 #include "server/LadderSeat.h"
+#include "server/RobotSeat.h"
 
 #include "net/Games.h"
 #include "net/Ladder.h"
@@ -47,6 +50,11 @@ private:
     };
 
     void Apply(const std::vector<LadderEvent>& events);
+    // A robot's seat events: it sits down at its desk, or is gone.
+    void ApplyRobot(const LadderEvent& e);
+    // Starts the robot wait of each desk where a player newly sits alone, and stops it
+    // where nobody does any more.
+    void WatchLoneSeats();
     void Quit(Member& m);
     // The game at `desk` of `level` is won by `winner`: level points, then he goes up.
     void Settle(int level, int desk, LadderPlayer winner);
@@ -69,6 +77,13 @@ private:
     std::vector<std::unique_ptr<Desk>> desks_;     // ladder desk g at g - 1
     std::vector<std::unique_ptr<Alarm>> decisions_; // a decided game is settled after its bout's frame
     std::map<LadderPlayer, Member> members_;
+    struct LoneSeat {
+        LadderPlayer alone = 0;
+        std::unique_ptr<Alarm> robotWait;
+    };
+    std::vector<LoneSeat> lone_; // ladder desk g at g - 1
+    std::map<LadderPlayer, std::unique_ptr<RobotSeat>> robots_;
+    LadderPlayer lastRobot_ = kFirstRobot - 1;
     uint8_t lastTag_ = 0;
     int running_ = 0;
 };

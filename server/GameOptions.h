@@ -24,6 +24,8 @@ struct GameOptions {
     std::chrono::milliseconds robotDelayMin{1000};
     std::chrono::milliseconds robotDelayMax{3000};
     RobotPlay robotPlay = RobotPlay::Random;
+    // A ladder player alone at his desk this long gets a robot opponent.
+    std::chrono::milliseconds ladderRobotWait{20'000};
 };
 
 } // namespace server

@@ -72,8 +72,14 @@ std::vector<LadderEvent> LadderBook::Leave(LadderPlayer player)
     if (!where)
         return events;
     if (where->desk != 0) {
-        Rung(where->level).desks[static_cast<size_t>(where->desk - 1)][static_cast<size_t>(where->seat - 1)] = 0;
-        events.push_back({LadderEvent::Kind::SeatFreed, player, where->level, where->desk, where->seat});
+        auto& seats = Rung(where->level).desks[static_cast<size_t>(where->desk - 1)];
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            LadderPlayer& who = seats[static_cast<size_t>(seat - 1)];
+            if (who == player || (who != 0 && IsRobot(who))) {
+                events.push_back({LadderEvent::Kind::SeatFreed, who, where->level, where->desk, seat});
+                who = 0;
+            }
+        }
         Fill(where->level, events);
         return events;
     }
@@ -83,6 +89,18 @@ std::vector<LadderEvent> LadderBook::Leave(LadderPlayer player)
         events.push_back({LadderEvent::Kind::QueueFreed, player, where->level, 0, 0, where->place});
         Promote(where->level, where->place, events);
     }
+    return events;
+}
+
+std::vector<LadderEvent> LadderBook::SeatRobot(LadderPlayer alone, LadderPlayer robot)
+{
+    std::vector<LadderEvent> events;
+    const auto where = Find(alone);
+    if (!where || where->desk == 0 || OpponentOf(alone) != 0 || !IsRobot(robot) || Contains(robot))
+        return events;
+    const int seat = kSeats + 1 - where->seat;
+    Rung(where->level).desks[static_cast<size_t>(where->desk - 1)][static_cast<size_t>(seat - 1)] = robot;
+    events.push_back({LadderEvent::Kind::SeatTaken, robot, where->level, where->desk, seat});
     return events;
 }
 

@@ -13,6 +13,10 @@
 namespace server {
 
 using LadderPlayer = uint32_t; // 0: nobody
+// Players from here on are robots: never a room key, never climbing, and gone with the
+// player they were called for.
+constexpr LadderPlayer kFirstRobot = 0x10000;
+constexpr bool IsRobot(LadderPlayer player) { return player >= kFirstRobot; }
 
 struct LadderEvent {
     enum class Kind {
@@ -50,7 +54,10 @@ public:
     // robot does), and the freed seats are filled. Nothing when `winner` does not sit there.
     std::vector<LadderEvent> Decide(int level, int desk, LadderPlayer winner, bool winnerClimbs = true);
     // The player leaves wherever he is; his seat or place is given to the next in line.
+    // A robot opposite him leaves with him, before anybody is placed there.
     std::vector<LadderEvent> Leave(LadderPlayer player);
+    // `robot` takes the free seat opposite `alone`; nothing unless he sits there alone.
+    std::vector<LadderEvent> SeatRobot(LadderPlayer alone, LadderPlayer robot);
 
     // Seat `seat` of `desk` of `level`; 0 when empty or off the ladder.
     LadderPlayer At(int level, int desk, int seat) const;

@@ -57,7 +57,8 @@ void RobotSeat::TurnOver(const TurnResult&) { PlayAtRandom(); }
 
 void RobotSeat::BoutOver(const net::BoutResult&)
 {
-    Later([this] { desk_.Continue(seat_); });
+    if (confirms_)
+        Later([this] { desk_.Continue(seat_); });
 }
 
 void RobotSeat::AddPoints(int32_t points, int32_t bouts)

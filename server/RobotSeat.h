@@ -1,8 +1,10 @@
 #pragma once
-// A robot player: listed in its room like everybody else, alone at its own desk until
-// somebody sits down opposite. It answers through the desk's own calls after a short
-// random delay, plays by the rules (at random, or to lose or win when told so),
-// always continues, and never leaves. Its points live and die with the server.
+// A robot player: at a common desk listed in its room like everybody else, alone at its
+// own desk until somebody sits down opposite; at a ladder desk called in for a player
+// who waited alone. It answers through the desk's own calls after a short random
+// delay, plays by the rules (at random, or to lose or win when told so), continues
+// whenever bouts are confirmed, and never leaves by itself. Its points live and die
+// with the server.
 #include "server/Alarm.h"
 #include "server/Desk.h"
 #include "server/DeskServices.h"
@@ -28,7 +30,7 @@ public:
     void Seated(const net::DeskRecord&) override {}
     void GameStarting() override;
     void GameRunning() override {}
-    void ConfirmBouts() override {}
+    void ConfirmBouts() override { confirms_ = true; }
     void NoGame() override { alarm_.Clear(); }
     void OpponentEntered(const net::SeatEntry&) override {}
     void OpponentLeft(Role) override { alarm_.Clear(); }
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Rules> rules_;
     std::mt19937 random_;
     Alarm alarm_;
+    bool confirms_ = false; // a ladder game goes on without confirmations
 };
 
 } // namespace server

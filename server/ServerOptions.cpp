@@ -149,6 +149,8 @@ const std::vector<Option>& Options()
          [](ServerOptions& o, std::string_view v) { return DelayRange(v, o.games); }},
         {"--robot-play", "random|lose|win", "how robots choose: at random, or to lose or win every turn they can (default random)",
          [](ServerOptions& o, std::string_view v) { return PlayOf(v, o.games.robotPlay); }},
+        {"--ladder-robot-wait-ms", "MS", "a ladder player alone at his desk this long gets a robot opponent (default 20000)",
+         [](ServerOptions& o, std::string_view v) { return Millis(v, o.games.ladderRobotWait); }},
         {"--points-win", "N", "points the winner of a bout gains (default 10)",
          [](ServerOptions& o, std::string_view v) { return Number(v, o.games.pointsWin, 0, 1'000'000); }},
         {"--points-lose", "N", "points the loser of a bout loses (default 5)",

@@ -20,7 +20,8 @@ std::vector<std::string> Script(const std::vector<LadderEvent>& events)
 {
     std::vector<std::string> out;
     for (const LadderEvent& e : events) {
-        const std::string who(1, static_cast<char>(e.player));
+        const std::string who = IsRobot(e.player) ? "R" + std::to_string(e.player - kFirstRobot)
+                                                  : std::string(1, static_cast<char>(e.player));
         const std::string at = std::to_string(e.level);
         switch (e.kind) {
         case LadderEvent::Kind::SeatTaken:
@@ -138,6 +139,28 @@ TEST_F(LadderBookTest, RobotsThatWinLeaveAndDecisionsOffTheLadderChangeNothing)
     EXPECT_EQ(Decide(1, 1, 'B', false), (Lines{"free A 1.1.1", "lost A 1", "free B 1.1.2"}));
     EXPECT_FALSE(book.Contains(P('B')));
     EXPECT_TRUE(Script(book.Leave(P('B'))).empty());
+}
+
+TEST_F(LadderBookTest, ARobotSitsOnlyOppositeOneAloneAndLeavesWithHim)
+{
+    const LadderPlayer r1 = kFirstRobot + 1, r2 = kFirstRobot + 2;
+    Join("ABC");
+    EXPECT_TRUE(Script(book.SeatRobot(P('A'), r1)).empty()) << "A has an opponent";
+    EXPECT_TRUE(Script(book.SeatRobot(P('Z'), r1)).empty()) << "Z is not on the ladder";
+    EXPECT_TRUE(Script(book.SeatRobot(P('C'), P('D'))).empty()) << "D is no robot";
+    EXPECT_EQ(Script(book.SeatRobot(P('C'), r1)), (Lines{"seat R1 1.2.2"}));
+    EXPECT_TRUE(Script(book.SeatRobot(P('C'), r2)).empty()) << "C is no longer alone";
+    EXPECT_EQ(book.OpponentOf(P('C')), r1);
+
+    // C leaves before a game: the robot goes too, and the desk fills from the line.
+    Join("DEF");
+    EXPECT_EQ(Script(book.Leave(P('C'))), (Lines{"free C 1.2.1", "free R1 1.2.2", "seat F 1.2.1"}));
+    EXPECT_FALSE(book.Contains(r1));
+
+    // A robot that loses is out like anybody; the human climbs.
+    EXPECT_EQ(Script(book.SeatRobot(P('F'), r2)), (Lines{"seat R2 1.2.2"}));
+    EXPECT_EQ(Decide(1, 2, 'F'), (Lines{"free R2 1.2.2", "lost R2 1", "free F 1.2.1", "seat F 2.1.1"}));
+    EXPECT_FALSE(book.Contains(r2));
 }
 
 } // namespace

@@ -63,10 +63,11 @@ TEST(ServerOptions, GamesAndRobots)
     EXPECT_EQ(d->games.robots, 2u) << "opponents at once in every common room";
     EXPECT_EQ(d->games.turnLimit, std::chrono::milliseconds(190'000)) << "past the client's 180 s countdown";
     EXPECT_EQ(d->games.pointsForcedExit, 20);
+    EXPECT_EQ(d->games.ladderRobotWait, std::chrono::milliseconds(20'000));
     const auto o = Parse({"--robots", "0", "--robot-delay-ms", "0,0", "--robot-play", "lose", "--points-win", "3",
                           "--points-lose", "1", "--points-forced-exit", "7", "--points-level", "2",
                           "--points-all-levels", "9", "--turn-limit-ms", "500",
-                          "--confirm-wait-ms", "600", "--flood-burst", "100", "--flood-per-second", "50"});
+                          "--confirm-wait-ms", "600", "--ladder-robot-wait-ms", "700", "--flood-burst", "100", "--flood-per-second", "50"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->games.robots, 0u);
     EXPECT_EQ(o->games.robotDelayMax, std::chrono::milliseconds(0));
@@ -78,6 +79,7 @@ TEST(ServerOptions, GamesAndRobots)
     EXPECT_EQ(o->games.pointsAllLevels, 9);
     EXPECT_EQ(o->games.turnLimit, std::chrono::milliseconds(500));
     EXPECT_EQ(o->games.confirmWait, std::chrono::milliseconds(600));
+    EXPECT_EQ(o->games.ladderRobotWait, std::chrono::milliseconds(700));
     EXPECT_EQ(o->limits.flood.burst, 100);
     EXPECT_EQ(o->limits.flood.perSecond, 50);
 }
@@ -110,7 +112,7 @@ TEST(ServerOptions, BadCommandLinesAreRefused)
         {"--keepalive", "5,2"},    {"serve"},                {"user", "add", "tavik"},
         {"--hash-workers", "0"},   {"--hash-waiting", "-1"},
         {"--robots", "101"},       {"--robot-delay-ms", "300,200"}, {"--robot-delay-ms", "5"},
-        {"--robot-play", "cheat"}, {"--points-win", "-1"},    {"--turn-limit-ms", "0"},
+        {"--robot-play", "cheat"}, {"--points-win", "-1"},    {"--turn-limit-ms", "0"}, {"--ladder-robot-wait-ms", "0"},
         {"user", "set", "tavik"},  {"user", "set", "tavik", "--state", "asleep"},
         {"user", "set", "tavik", "--points", "many"},        {"user", "list", "extra"},
     };
@@ -128,7 +130,7 @@ TEST(ServerOptions, HelpNamesEveryOption)
     const std::string help = server::HelpText();
     for (const char* name : {"--host", "--lobby-port", "--room-port-base", "--db", "--halls", "--version",
                              "--room-capacity", "--robots", "--robot-delay-ms", "--robot-play", "--points-win",
-                             "--points-lose", "--points-forced-exit", "--points-level", "--points-all-levels", "user add", "user set", "user list",
+                             "--points-lose", "--points-forced-exit", "--points-level", "--points-all-levels", "--ladder-robot-wait-ms", "user add", "user set", "user list",
                              "listening lobby="})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
