@@ -6,6 +6,7 @@
 #include "server/Room.h"
 
 #include "FakeParticipant.h"
+#include "ShownLadder.h"
 #include "TestDesks.h"
 
 #include "net/ChallengeJoined.h"
@@ -40,14 +41,6 @@ inline std::string Name(const net::MsgRecord& m)
     return "g" + std::to_string(m.Reader().U8(16));
 }
 
-// What a client shows of a queue place: a place whose flag is off is empty.
-inline net::LadderState Shown(net::LadderState s)
-{
-    for (net::SeatEntry& e : s.queue)
-        if (!e.queueOccupied)
-            e = {};
-    return s;
-}
 
 class LadderFixture : public ::testing::Test {
 protected:
