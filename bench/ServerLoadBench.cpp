@@ -4,7 +4,7 @@
 //
 //   server_load_bench [--clients 2000] [--per-room 100] [--seconds 20] [--interval-ms 2000]
 //                     [--storm 0] [--hash-workers 2] [--client-sleep-us 0] [--slow 0]
-//                     [--desks 0] [--turn-rate 0] [--db-dir /dev/shm]
+//                     [--desks 0] [--turn-rate 0] [--ladders 0] [--db-dir /dev/shm]
 //
 // With --storm N, N more players log in to the lobby within one second, five seconds
 // into the measuring window, with passwords at the interactive hash cost. The clients'
@@ -19,6 +19,12 @@
 // At robot speed every desk is always waiting, so the latency is mostly the queue of
 // the other desks; --turn-rate R offers R turns/s instead, each desk one turn every
 // N/R seconds on its own schedule, the desks' slots spread over that period.
+//
+// With --ladders N, 4N players climb the ladders of N entry desks of the first
+// challenge room (初级闯关: three levels), four at each, at robot speed, joining again
+// whenever they are out or through; no robot comes to a ladder. The figures are
+// placements (61) per second and the latency from a won game's deciding 10 to the
+// winner's next 61 or 63.
 #include "ServerLoadClient.h"
 
 #include "server/AccountStore.h"
@@ -80,7 +86,8 @@ int main(int argc, char** argv)
     const int slow = std::min({Arg(argc, argv, "--slow", 0), perRoom, 30});
     const auto clientSleep = std::chrono::microseconds(Arg(argc, argv, "--client-sleep-us", 0));
     const int desks = Arg(argc, argv, "--desks", 0);
-    const int clients = desks > 0 ? 2 * desks : Arg(argc, argv, "--clients", 2000);
+    const int ladders = std::min(Arg(argc, argv, "--ladders", 0), 100);
+    const int clients = ladders > 0 ? 4 * ladders : desks > 0 ? 2 * desks : Arg(argc, argv, "--clients", 2000);
     const int turnRate = Arg(argc, argv, "--turn-rate", 0);
     const auto turnPeriod = std::chrono::microseconds(turnRate > 0 ? int64_t{1000000} * desks / turnRate : 0);
     server::SetLogQuiet(true);
@@ -122,11 +129,12 @@ int main(int argc, char** argv)
     options.lobbyPort = 0;
     options.roomPortBase = 0;
     options.hashCost = server::HashCost::Test;
-    options.roomCapacity = static_cast<size_t>(perRoom);
+    options.roomCapacity = static_cast<size_t>(ladders > 0 ? clients : perRoom);
     options.quiet = true;
     options.hashWorkers = static_cast<size_t>(hashWorkers);
     options.games.robots = 0;
-    if (desks > 0)
+    options.games.ladderRobotWait = std::chrono::hours(24);
+    if (desks > 0 || ladders > 0)
         options.limits.flood = {1e9, 1e9, 1000};
     server::Server srv(options);
     std::string error;
@@ -141,9 +149,13 @@ int main(int argc, char** argv)
     line.ignore(std::strlen(" rooms="));
     std::vector<Target> targets;
     std::string port;
-    for (uint32_t hall = 1; std::getline(line, port, ',') && hall <= 9; ++hall)
-        for (uint32_t r = 1; r <= 3; ++r)
-            targets.push_back({static_cast<uint16_t>(std::stoi(port)), hall * 100 + r});
+    Target ladderRoom{};
+    for (uint32_t hall = 1; std::getline(line, port, ','); ++hall)
+        if (hall <= 9)
+            for (uint32_t r = 1; r <= 3; ++r)
+                targets.push_back({static_cast<uint16_t>(std::stoi(port)), hall * 100 + r});
+        else if (hall == 10)
+            ladderRoom = {static_cast<uint16_t>(std::stoi(port)), hall * 100 + 1};
     const long rssBefore = RssKiB();
     std::thread serverThread([&] { srv.Run(); });
 
@@ -156,12 +168,16 @@ int main(int argc, char** argv)
     stats.paceStartUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     for (int i = 0; i < clients; ++i) {
         const int desk = i / 2;
-        const Target& t = desks > 0 ? targets[static_cast<size_t>(desk / desksPerRoom)]
-                                    : targets[static_cast<size_t>(i / perRoom) % targets.size()];
+        const Target& t = ladders > 0 ? ladderRoom
+                          : desks > 0 ? targets[static_cast<size_t>(desk / desksPerRoom)]
+                                      : targets[static_cast<size_t>(i / perRoom) % targets.size()];
         // 30 players per address: well under the per-address limit of 64 connections.
         const std::string local = i < slow ? slowAddress : server::Cat("127.1.", i / 30 / 250, ".", i / 30 % 250 + 1);
         ServerLoadClient::Setup setup{server::Cat("p", i), local, lobbyPort, t.port, t.room, interval, {}, i < slow ? 1024 : 0};
-        if (desks > 0) {
+        if (ladders > 0) {
+            setup.desk = static_cast<uint8_t>(i / 4 + 1);
+            setup.ladderKind = 11;
+        } else if (desks > 0) {
             setup.desk = static_cast<uint8_t>(desk % desksPerRoom + 1);
             setup.seat = static_cast<uint8_t>(i % 2 + 1);
             setup.timing = static_cast<size_t>(desk);
@@ -235,6 +251,15 @@ int main(int argc, char** argv)
     const auto pct = [&](double p) {
         return stats.latencyUs.empty() ? 0.0 : stats.latencyUs[static_cast<size_t>(p * (stats.latencyUs.size() - 1))] / 1000.0;
     };
+    if (ladders > 0) {
+        std::printf("%d players climbing at %d entry desks of room %u (初级闯关), robot speed, %.1f s measured\n", clients,
+                    ladders, ladderRoom.room, elapsed);
+        std::printf("in room %llu, connections lost %llu\n", static_cast<unsigned long long>(stats.inRoom),
+                    static_cast<unsigned long long>(stats.lost));
+        std::printf("placements/s %.0f  decided game to next 61/63 p50 %.2f ms  p99 %.2f ms  max %.2f ms\n",
+                    stats.placements / elapsed, pct(0.5), pct(0.99), pct(1.0));
+        return stats.lost == 0 ? 0 : 1;
+    }
     if (desks > 0) {
         const std::string pace = turnRate > 0 ? server::Cat(turnRate, " turns/s offered") : std::string("robot speed");
         std::printf("%d players at %d desks of 27 rooms, %s, flood limit lifted, %.1f s measured\n", clients, desks,

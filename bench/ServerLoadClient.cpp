@@ -1,5 +1,8 @@
 #include "ServerLoadClient.h"
 
+#include "server/DuelTable.h"
+
+#include "net/BoutResult.h"
 #include "net/ByteReader.h"
 #include "net/ByteWriter.h"
 #include "net/ChatRecord.h"
@@ -7,6 +10,8 @@
 #include "net/FindChoice.h"
 #include "net/Games.h"
 #include "net/Envelope.h"
+#include "net/Ladder.h"
+#include "net/LadderPosition.h"
 #include "net/LoginRequest.h"
 #include "net/MsgIds.h"
 #include "net/MsgRecord.h"
@@ -24,10 +29,20 @@ int64_t NowUs()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+// The master's duel card that beats the client's card 2.
+uint8_t BeatsTwo(const net::GameFacts& g)
+{
+    const server::DuelTable& t = *server::DuelTable::Find(g.gameType);
+    for (uint8_t m = 1; m <= g.choices; ++m)
+        if (t.outcome[m - 1][1] == 1)
+            return m;
+    return 1;
+}
 } // namespace
 
 ServerLoadClient::ServerLoadClient(asio::io_context& io, Setup setup, LoadStats& stats)
-    : io_(io), setup_(std::move(setup)), stats_(stats), lobby_(io), room_(io), timer_(io)
+    : io_(io), setup_(std::move(setup)), stats_(stats), lobby_(io), room_(io), timer_(io), seat_(setup_.seat),
+      gameType_(setup_.gameType)
 {
 }
 
@@ -148,6 +163,8 @@ void ServerLoadClient::OnRoom(Frame f)
         return;
     if (f[0] == net::RoomMsg::LoginAccepted && setup_.desk != 0) {
         ++stats_.inRoom;
+        if (setup_.ladderKind != 0)
+            return JoinLadder();
         const uint8_t sit[] = {1, setup_.seat};
         Desk(0, net::DeskMsg::Sit, sit);
     } else if (f[0] == net::RoomMsg::Desk && setup_.desk != 0) {
@@ -207,12 +224,63 @@ void ServerLoadClient::Desk(uint8_t subChannel, uint8_t id, std::span<const uint
         net::DeskBytes::Build(setup_.desk, subChannel, record.Bytes())));
 }
 
+void ServerLoadClient::JoinLadder()
+{
+    Desk(0, net::DeskMsg::Sit, {});
+}
+
+bool ServerLoadClient::OnLadder(const net::ByteReader& r)
+{
+    const auto now = NowUs();
+    switch (r.U8(8)) {
+    case net::DeskMsg::Seated:
+        joinTag_ = r.U8(16);
+        return true;
+    case net::DeskMsg::DeskFull:
+        timer_.expires_after(std::chrono::milliseconds(100));
+        timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+            if (!ec && !self->stopped_)
+                self->JoinLadder();
+        });
+        return true;
+    case net::DeskMsg::Placed: {
+        level_ = r.U8(16);
+        ladderDesk_ = r.U8(17);
+        seat_ = r.U8(18);
+        const net::LadderKindFacts& kind = *net::FindLadderKind(setup_.ladderKind);
+        gameType_ = net::Ladder::GameTypeOf(kind.kind, level_);
+        gameChannel_ = static_cast<uint8_t>(net::Ladder(kind.levels).DeskNumber(level_, ladderDesk_));
+        if (stats_.measuring)
+            ++stats_.placements;
+    }
+        [[fallthrough]];
+    case net::DeskMsg::Queued:
+        if (stats_.measuring && decidedUs_ != 0)
+            stats_.latencyUs.push_back(now - decidedUs_);
+        decidedUs_ = 0;
+        return true;
+    case net::DeskMsg::Lost:
+    case net::DeskMsg::AllPassed:
+        // Through the last level: no next place to time.
+        decidedUs_ = 0;
+        JoinLadder();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ServerLoadClient::OnDesk(Frame f)
 {
     const net::ByteReader r(f);
-    const uint8_t seat[] = {setup_.seat};
+    const bool ladder = setup_.ladderKind != 0;
+    if (ladder && OnLadder(r))
+        return;
+    const uint8_t seat[] = {seat_};
     switch (r.U8(8)) {
     case net::DeskMsg::GameStarting:
+        if (ladder)
+            return Desk(0, net::DeskMsg::GameRunning, net::Encoded(net::LadderPosition{joinTag_, level_, ladderDesk_, seat_}));
         return Desk(0, net::DeskMsg::GameRunning, seat);
     case net::DeskMsg::Game:
         break;
@@ -225,6 +293,11 @@ void ServerLoadClient::OnDesk(Frame f)
         turnInBout_ = 0;
         return Choose();
     case net::GameMsg::TurnResult: {
+        if (ladder) {
+            if (++turnInBout_ < net::FindGame(gameType_)->turnsPerBout)
+                Choose();
+            return;
+        }
         DeskTiming& t = stats_.desks[setup_.timing];
         const size_t parity = turn_++ % 2;
         if (++t.received[parity] == 2) {
@@ -240,8 +313,15 @@ void ServerLoadClient::OnDesk(Frame f)
             Choose();
         return;
     }
-    case net::GameMsg::BoutOver:
-        return Desk(0, net::DeskMsg::NextBout, seat);
+    case net::GameMsg::BoutOver: {
+        if (!ladder)
+            return Desk(0, net::DeskMsg::NextBout, seat);
+        // No confirmations at a ladder desk: a decided bout decides the game.
+        const net::BoutResult result = net::BoutResult::Decode(r.From(24));
+        if (result.masterWon != result.clientWon && (seat_ == 1) == (result.masterWon != 0))
+            decidedUs_ = NowUs();
+        return;
+    }
     default:
         return;
     }
@@ -249,7 +329,7 @@ void ServerLoadClient::OnDesk(Frame f)
 
 void ServerLoadClient::Choose()
 {
-    if (setup_.turnPeriod.count() == 0)
+    if (setup_.turnPeriod.count() == 0 || setup_.ladderKind != 0)
         return SendChoice();
     // Both players of a desk count the same turns, so they share its slots: turn k is
     // due k periods after the first slot. A turn that comes late is chosen at once.
@@ -273,18 +353,24 @@ void ServerLoadClient::Choose()
 void ServerLoadClient::SendChoice()
 {
     // Picks that never end a hide or find bout early (the master hides the target at
-    // its own position, the client looks at position 2) and duels that nobody wins.
-    const net::GameFacts& g = *net::FindGame(setup_.gameType);
-    const bool master = setup_.seat == 1;
+    // its own position, the client looks at position 2), and duels that nobody wins at
+    // a common desk but the master wins at a ladder desk (a drawn ladder bout is played
+    // again).
+    const net::GameFacts& g = *net::FindGame(gameType_);
+    const bool master = seat_ == 1;
     std::vector<uint8_t> data;
     if (master && g.family == net::GameFamily::Find)
         data = net::Encoded(net::FindChoice{g.targetItem, {1, 2, 3, 4}});
+    else if (master && g.family == net::GameFamily::Duel && setup_.ladderKind != 0)
+        data = g.EncodePick(BeatsTwo(g));
     else
         data = g.EncodePick(master ? (g.family == net::GameFamily::Duel ? 2 : g.targetItem) : 2);
-    DeskTiming& t = stats_.desks[setup_.timing];
-    int64_t& sent = t.lastSentUs[turn_ % 2];
-    sent = std::max(sent, NowUs());
-    Desk(1, master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice, data);
+    if (setup_.ladderKind == 0) {
+        DeskTiming& t = stats_.desks[setup_.timing];
+        int64_t& sent = t.lastSentUs[turn_ % 2];
+        sent = std::max(sent, NowUs());
+    }
+    Desk(gameChannel_, master ? net::GameMsg::MasterChoice : net::GameMsg::ClientChoice, data);
 }
 
 void ServerLoadClient::Lost()

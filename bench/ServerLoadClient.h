@@ -4,8 +4,12 @@
 // line carries its send time, so each receiver measures the delivery latency. A player
 // given a desk plays there instead: a choice the moment a turn begins (robot speed) or
 // on its desk's schedule of one turn per period, a confirmation the moment a bout ends.
+// A climber joins the ladder of an entry desk instead, plays each level's game at robot
+// speed (the master always wins it), and joins again when he is out or through.
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
+
+#include "net/ByteReader.h"
 
 #include <array>
 #include <chrono>
@@ -37,6 +41,7 @@ struct LoadStats {
     bool measuring = false;
     std::vector<DeskTiming> desks;
     uint64_t turns = 0;              // results received by both players
+    uint64_t placements = 0;         // 61 received by climbers
     int64_t paceStartUs = 0;         // paced desks count their periods from here
 };
 
@@ -59,6 +64,7 @@ public:
         // (measured from the clients' common start), whatever the server's pace.
         std::chrono::microseconds turnPeriod{0};
         std::chrono::microseconds turnPhase{0};
+        uint8_t ladderKind = 0; // > 0: `desk` is an entry desk of a room of this kind
     };
 
     ServerLoadClient(asio::io_context& io, Setup setup, LoadStats& stats);
@@ -80,6 +86,9 @@ private:
     void Lost();
     void Desk(uint8_t subChannel, uint8_t id, std::span<const uint8_t> data);
     void OnDesk(Frame f);
+    // A climber's own desk messages (2, 3, 61-64); false for the others.
+    bool OnLadder(const net::ByteReader& r);
+    void JoinLadder();
     void Choose();
     void SendChoice();
 
@@ -94,4 +103,12 @@ private:
     bool readingRoom_ = true;
     uint64_t turn_ = 0; // turn results received
     int turnInBout_ = 0;
+    // Where the game is: a common desk's seat, small desk 1 and game; a climber's change
+    // with every placement.
+    uint8_t seat_ = 0;
+    uint8_t gameChannel_ = 1;
+    uint8_t gameType_ = 0;
+    uint8_t joinTag_ = 0;
+    uint8_t level_ = 0, ladderDesk_ = 0;
+    int64_t decidedUs_ = 0; // when this climber's last won game was decided (its 10)
 };
