@@ -145,6 +145,11 @@ net::MsgRecord LobbySession::Expect(uint8_t id)
     }
 }
 
+void LobbySession::ChallengeLeft()
+{
+    Send(net::LobbyMsg::ChallengeLeft, {});
+}
+
 std::optional<net::PlayerRecord> LobbySession::Pushed()
 {
     pending_ += socket_.readAll();

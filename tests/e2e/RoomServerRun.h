@@ -54,6 +54,9 @@ public:
     // The latest own record the lobby pushed since the login (message 27, sent when the
     // account's points change), from what has arrived so far; never waits.
     std::optional<net::PlayerRecord> Pushed();
+    // Request 26, as the main window sends it at the end of a climb; the answer comes
+    // as a push.
+    void ChallengeLeft();
 
 private:
     void Send(uint8_t id, std::span<const uint8_t> data, bool hallList = false);

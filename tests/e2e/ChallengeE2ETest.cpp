@@ -1,0 +1,311 @@
+// Climbs of a challenge ladder on the real server, by real room windows: an entry desk
+// clicked in the entry-desk view, the panel and its ladder following the server's
+// ladder messages, the game of each level played by clicks in its dialog, the end of
+// a climb told to the lobby, which then has the climber's points.
+#include "DeskPlayer.h"
+#include "FamilyPlay.h"
+#include "GameFilm.h"
+#include "GameTally.h"
+#include "RoomServerRun.h"
+
+#include "roomclient/ColDeskGroundClient.h"
+#include "roomclient/ColGameDeskGround.h"
+#include "roomclient/ColPanelDlg.h"
+#include "roomclient/GameDeskGround.h"
+#include "roomclient/HallClient.h"
+#include "roomclient/HallClientOwner.h"
+
+#include "net/Games.h"
+#include "net/RoomEntry.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/RecordingMessageBoxes.h"
+#include "platform/testing/ScriptedModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Dialog = CPureGameClientBase;
+
+// Enough manual time after a turn result for every game's turn step (a find reveal
+// takes 4 s, a hide-and-guess pause 5 s) and for the start notice to go.
+constexpr uint32_t kTurnPause = 6000;
+constexpr int kMaxTurns = 20;
+
+// The main window of one climber: the end of a climb sends request 26 to the lobby.
+class ClimberOwner : public CHallClientOwner {
+public:
+    explicit ClimberOwner(LobbySession& lobby) : lobby_(lobby) {}
+
+    void ShowTip(const QString&) override {}
+    void HideTip() override {}
+    void SetMyPoints(int32_t) override {}
+    void SetGameFlag(CHallClient*, bool on) override { playing = on; }
+    void CloseRoom(CHallClient*) override { ADD_FAILURE() << "room reported full"; }
+    void ChallengeLeft() override
+    {
+        ++climbsEnded;
+        lobby_.ChallengeLeft();
+    }
+
+    bool playing = false;
+    int climbsEnded = 0;
+
+private:
+    LobbySession& lobby_;
+};
+
+// One player's room window in the challenge room, and his lobby session.
+struct Climber {
+    std::unique_ptr<LobbySession> lobby;
+    std::unique_ptr<ClimberOwner> owner;
+    CHallClient* room = nullptr;
+    net::PlayerRecord before;
+
+    CColDeskGroundClient* View() const { return qobject_cast<CColDeskGroundClient*>(room->DeskGround()->Client()); }
+    CColDeskClient* Desk() const { return View()->DeskClient(); }
+    CColPanelDlg* Panel() const { return Desk() ? Desk()->Panel() : nullptr; }
+    Dialog* Game() const
+    {
+        return Desk() && Desk()->SmallDeskClient() ? Desk()->SmallDeskClient()->GameDialog() : nullptr;
+    }
+    const GameTally& Tally() const { return *TallyOf(Game()); }
+    QString Label(int id) const { return Panel()->Text(id); }
+    // A click on the picture of entry desk `desk`.
+    void Enter(int desk) { Click(View(), View()->Desk(desk)->PictureRect().center()); }
+    bool PlacedAt(int level, int desk) const
+    {
+        return Desk() && Desk()->IsJoined() && Desk()->Level() == level && Desk()->DeskOfLevel() == desk && Game();
+    }
+    // The lobby's record once it has `points`.
+    bool LobbyHas(int32_t points) const
+    {
+        return Until([&] {
+            const std::optional<net::PlayerRecord> pushed = lobby->Pushed();
+            return pushed && pushed->points == points;
+        });
+    }
+};
+
+// The ladder as the panel draws it: "g:master|client" for every desk with a player,
+// "*" after a desk whose game runs, "q:name" for every queue place taken.
+std::string Drawn(const CColGameDeskGround& ladder)
+{
+    std::string out;
+    const int desks = ladder.Levels() * (ladder.Levels() + 1) / 2;
+    for (int g = 1; g <= desks; ++g) {
+        const CColSmallDesk& d = ladder.Desk(g);
+        if (!d.IsOccupied(1) && !d.IsOccupied(2) && d.State() == 0)
+            continue;
+        out += std::to_string(g) + ":";
+        for (int seat = 1; seat <= 2; ++seat)
+            out += (d.IsOccupied(seat) ? d.SeatName(seat).toStdString() : std::string()) + (seat == 1 ? "|" : "");
+        out += d.State() != 0 ? "* " : " ";
+    }
+    const auto& queue = ladder.State().queue;
+    for (size_t q = 0; q < queue.size(); ++q)
+        if (queue[q].queueOccupied)
+            out += "q" + std::to_string(q + 1) + ":" + queue[q].player.name.Str() + " ";
+    return out;
+}
+
+// With MORVANE_GAME_FILM naming a folder, each test films the panels and game dialogs
+// into a GIF there and saves the first panel of a climb in the middle as a PNG.
+QString FilmFolder()
+{
+    return qEnvironmentVariable("MORVANE_GAME_FILM");
+}
+
+QString TestName()
+{
+    return QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+QString FilmPath()
+{
+    return FilmFolder().isEmpty() ? QString() : FilmFolder() + QLatin1Char('/') + TestName() + QStringLiteral(".gif");
+}
+
+class ChallengeE2E : public ::testing::Test {
+protected:
+    // The server with `options`, and a room window of the first challenge room of ladder
+    // kind `kind` for each name.
+    void Open(uint8_t kind, const QStringList& options, std::initializer_list<const char*> names)
+    {
+        QStringList all;
+        for (const char* n : names)
+            all << QString::fromUtf8(n);
+        server = std::make_unique<RoomServerRun>(all, options);
+        ASSERT_TRUE(server->Started()) << server->Failure().toStdString();
+        top.resize(1300, 520);
+        top.show();
+        int x = 0;
+        for (const char* n : names) {
+            auto c = std::make_unique<Climber>();
+            c->lobby = std::make_unique<LobbySession>(server->LobbyPort(), n);
+            ASSERT_TRUE(c->lobby->LoggedIn()) << c->lobby->Failure().toStdString();
+            std::optional<net::RoomEntry> entry;
+            for (const net::HallEntry& hall : c->lobby->Halls().halls)
+                if (hall.hall.groundMode == static_cast<uint8_t>(net::GroundMode::Challenge) &&
+                    hall.hall.gameType == kind && !hall.rooms.empty() && !entry)
+                    entry = net::RoomEntry::From(hall.hall, hall.rooms.front());
+            ASSERT_TRUE(entry) << "a challenge room of the ladder kind";
+            c->owner = std::make_unique<ClimberOwner>(*c->lobby);
+            c->room = new CHallClient(c->owner.get());
+            c->room->SetRoomEntry(*entry);
+            c->room->Create(&top, QRect(x, 0, 640, 510), 122);
+            c->room->SetMyInfo(c->lobby->Me());
+            c->before = c->lobby->Me();
+            x += 650;
+            climbers.push_back(std::move(c));
+        }
+        // Login, player list and desk list, each on the room's timer after the answer before it.
+        const std::vector<std::function<bool(const Climber&)>> answers{
+            [](const Climber& c) { return c.room->Session()->IsLoggedIn(); },
+            [](const Climber& c) { return !c.room->Session()->Players().empty(); },
+            [](const Climber& c) { return c.View() && c.View()->HasDeskList(); }};
+        for (const auto& answered : answers) {
+            clock.Advance(CRoomSession::kTimerPeriod);
+            for (auto& c : climbers)
+                ASSERT_TRUE(Until([&] { return answered(*c); }));
+        }
+        for (auto& c : climbers)
+            c->View()->SetDialogMaker(TalliedDialogMaker());
+    }
+
+    void Shoot()
+    {
+        std::vector<QWidget*> windows;
+        for (auto& c : climbers) {
+            windows.push_back(c->Panel());
+            windows.push_back(c->Game());
+        }
+        film.Shoot(windows);
+    }
+
+    void SavePanel(const Climber& c, const QString& name) const
+    {
+        if (!FilmFolder().isEmpty())
+            c.Panel()->grab().save(QDir(FilmFolder()).filePath(name));
+    }
+
+    // Plays the game at the ladder desk of `seated` (one or two climbers at one desk)
+    // until each has left it, the master choosing to win every turn.
+    void Play(const std::vector<Climber*>& seated)
+    {
+        struct At {
+            Climber* c;
+            int level;
+            int desk;
+        };
+        std::vector<At> at;
+        for (Climber* c : seated)
+            at.push_back({c, c->Desk()->Level(), c->Desk()->DeskOfLevel()});
+        const auto still = [](const At& p) { return p.c->PlacedAt(p.level, p.desk); };
+        for (const At& p : at)
+            ASSERT_TRUE(Until([&] { return !still(p) || p.c->Tally().bouts > 0; })) << "the bout begins";
+        // Some duels show their cards a moment after the start.
+        clock.Advance(100);
+        Shoot();
+        for (int turn = 1;; ++turn) {
+            bool playing = false;
+            for (const At& p : at)
+                if (still(p)) {
+                    playing = true;
+                    // A click after the deciding turn, before the ladder moved on, changes nothing.
+                    const net::GameFacts& game = p.c->Game()->Game();
+                    const auto [master, client] = FamilyPlay::Of(game.family).MasterWins(game);
+                    FamilyPlay::Of(game.family).Pick(*p.c->Game(), p.c->Game()->IsMaster() ? master : client);
+                }
+            if (!playing)
+                return;
+            ASSERT_LE(turn, kMaxTurns) << "the game is never decided";
+            for (const At& p : at)
+                ASSERT_TRUE(Until([&] { return !still(p) || p.c->Tally().turns >= turn; })) << "turn " << turn;
+            Shoot();
+            clock.Advance(kTurnPause);
+        }
+    }
+
+    platform::ManualClock clock;
+    platform::RecordingMessageBoxes boxes;
+    platform::ScriptedModalRunner modal;
+    std::unique_ptr<RoomServerRun> server;
+    QWidget top;
+    std::vector<std::unique_ptr<Climber>> climbers;
+    GameFilm film{FilmPath()};
+};
+
+TEST_F(ChallengeE2E, TwoPlayersMeetAtLevelOneTheWinnerGoesUpTheLoserIsOut)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(11, {}, {"alice", "bob"}));
+    Climber& a = *climbers[0];
+    Climber& b = *climbers[1];
+
+    a.Enter(1);
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(1, 1); })) << "joined and placed at level 1";
+    EXPECT_TRUE(a.Panel()->isVisible());
+    EXPECT_FALSE(a.Panel()->isEnabled()) << "no exit while at a ladder desk";
+    EXPECT_TRUE(a.owner->playing);
+    for (auto [id, text] : std::vector<std::pair<int, QString>>{
+             {CColPanelDlg::kName, QStringLiteral("alice")},
+             {CColPanelDlg::kPoints, QString::number(a.before.points)},
+             {CColPanelDlg::kTally, QString::number(a.before.tally)},
+             {CColPanelDlg::kLevel, QStringLiteral("第 1 关")},
+             {CColPanelDlg::kDesk, QStringLiteral("第 1 桌")}})
+        EXPECT_EQ(a.Label(id), text) << "control " << id;
+    EXPECT_EQ(Drawn(*a.Panel()->Ladder()), "1:alice| ");
+    EXPECT_TRUE(a.Game()->IsMaster());
+
+    // Bob joins the same entry desk: his ladder comes with alice on it, and he gets her desk.
+    b.Enter(1);
+    ASSERT_TRUE(Until([&] { return b.PlacedAt(1, 1); }));
+    for (Climber* c : {&a, &b})
+        ASSERT_TRUE(Until([&] { return Drawn(*c->Panel()->Ladder()) == "1:alice|bob* "; }))
+            << Drawn(*c->Panel()->Ladder());
+    for (Climber* c : {&a, &b}) {
+        ASSERT_TRUE(Until([&] { return c->Desk()->InGame(); }));
+        ASSERT_TRUE(Until([&] { return c->View()->Desk(1)->State() != 0; })) << "the entry desk is busy";
+    }
+    EXPECT_EQ(b.Label(CColPanelDlg::kDesk), QStringLiteral("第 1 桌"));
+    SavePanel(a, QStringLiteral("challenge-panel-level1.png"));
+
+    // Bob always misses alice's item: she wins the deciding bout and goes up.
+    ASSERT_NO_FATAL_FAILURE(Play({&a, &b}));
+    ASSERT_TRUE(Until([&] { return !b.Desk()->IsJoined(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("输在了第1关")});
+    EXPECT_FALSE(b.Panel()->isVisible());
+    EXPECT_EQ(b.Game(), nullptr);
+    EXPECT_FALSE(b.owner->playing);
+    EXPECT_EQ(b.owner->climbsEnded, 1);
+    EXPECT_TRUE(b.LobbyHas(b.before.points - 5)) << "the lost bout, as the lobby now has it";
+
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(2, 1); })) << "alone at level 2, no robots";
+    EXPECT_EQ(a.Label(CColPanelDlg::kLevel), QStringLiteral("第 2 关"));
+    EXPECT_EQ(a.Label(CColPanelDlg::kDesk), QStringLiteral("第 4 桌"));
+    EXPECT_EQ(a.Desk()->SmallDeskClient()->GameType(), net::Ladder::GameTypeOf(11, 2));
+    ASSERT_TRUE(Until([&] { return Drawn(*a.Panel()->Ladder()) == "4:alice| "; })) << Drawn(*a.Panel()->Ladder());
+    for (Climber* c : {&a, &b})
+        ASSERT_TRUE(Until([&] { return c->View()->Desk(1)->State() == 0; })) << "no ladder game runs";
+    Shoot();
+
+    // Closing her dialog out of a game ends alice's climb; she may start another one.
+    a.Game()->close();
+    EXPECT_FALSE(a.Desk()->IsJoined());
+    EXPECT_FALSE(a.Panel()->isVisible());
+    EXPECT_EQ(a.owner->climbsEnded, 1);
+    EXPECT_TRUE(a.LobbyHas(a.before.points + 10 + 5)) << "the bout and level 1";
+    a.Enter(2);
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(1, 1); }));
+    EXPECT_EQ(a.Desk()->EntryDesk(), 2);
+    EXPECT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join('|').toStdString();
+}
+
+} // namespace
