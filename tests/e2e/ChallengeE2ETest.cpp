@@ -190,10 +190,15 @@ protected:
         film.Shoot(windows);
     }
 
+    // The panel widened to show its whole ladder, as a player would drag it, then saved.
     void SavePanel(const Climber& c, const QString& name) const
     {
-        if (!FilmFolder().isEmpty())
-            c.Panel()->grab().save(QDir(FilmFolder()).filePath(name));
+        if (FilmFolder().isEmpty())
+            return;
+        const QSize canvas = c.Panel()->Ladder()->CanvasSize();
+        c.Panel()->resize(CColPanelDlg::kLeftWidth + canvas.width() + CColGameDeskGround::kBarWidth,
+                          canvas.height() + CColGameDeskGround::kBarWidth);
+        c.Panel()->grab().save(QDir(FilmFolder()).filePath(name));
     }
 
     // Plays the game at the ladder desk of `seated` (one or two climbers at one desk)
@@ -306,6 +311,89 @@ TEST_F(ChallengeE2E, TwoPlayersMeetAtLevelOneTheWinnerGoesUpTheLoserIsOut)
     ASSERT_TRUE(Until([&] { return a.PlacedAt(1, 1); }));
     EXPECT_EQ(a.Desk()->EntryDesk(), 2);
     EXPECT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join('|').toStdString();
+}
+
+// Robots that lose, called at once and answering at once.
+QStringList RobotsThatLose(int waitMs)
+{
+    return {"--ladder-robot-wait-ms", QString::number(waitMs), "--robot-play", "lose", "--robot-delay-ms", "0,0"};
+}
+
+QString LevelText(int level)
+{
+    return QStringLiteral("第 %1 关").arg(level);
+}
+
+QString DeskText(int g)
+{
+    return QStringLiteral("第 %1 桌").arg(g);
+}
+
+TEST_F(ChallengeE2E, TwoPlayersAndRobotsClimbToTheEnd)
+{
+    // Long enough a wait for the second player to come before a robot does.
+    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(2000), {"alice", "bob"}));
+    Climber& a = *climbers[0];
+    Climber& b = *climbers[1];
+    a.Enter(1);
+    b.Enter(1);
+    for (Climber* c : {&a, &b})
+        ASSERT_TRUE(Until([&] { return c->PlacedAt(1, 1); }));
+    // Whoever sits first is the master, and wins.
+    Climber& up = a.Game()->IsMaster() ? a : b;
+    Climber& out = &up == &a ? b : a;
+    const std::string names = up.lobby->Me().name.Str() + "|" + out.lobby->Me().name.Str();
+    ASSERT_TRUE(Until([&] { return Drawn(*up.Panel()->Ladder()) == "1:" + names + "* "; }))
+        << Drawn(*up.Panel()->Ladder());
+    ASSERT_NO_FATAL_FAILURE(Play({&a, &b}));
+    ASSERT_TRUE(Until([&] { return !out.Desk()->IsJoined(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("输在了第1关")});
+
+    const net::Ladder ladder = net::Ladder::OfKind(11);
+    for (int level = 2; level <= ladder.Levels(); ++level) {
+        ASSERT_TRUE(Until([&] { return up.PlacedAt(level, 1); })) << "level " << level;
+        EXPECT_EQ(up.Label(CColPanelDlg::kLevel), LevelText(level));
+        EXPECT_EQ(up.Label(CColPanelDlg::kDesk), DeskText(ladder.DeskNumber(level, 1)));
+        const CColSmallDesk& desk = up.Panel()->Ladder()->Desk(ladder.DeskNumber(level, 1));
+        ASSERT_TRUE(Until([&] { return desk.IsOccupied(1) && desk.IsOccupied(2) && desk.State() != 0; }))
+            << "a robot came and the game runs: " << Drawn(*up.Panel()->Ladder());
+        if (level == 2)
+            SavePanel(up, QStringLiteral("challenge-panel-robot.png"));
+        ASSERT_NO_FATAL_FAILURE(Play({&up}));
+    }
+    ASSERT_TRUE(Until([&] { return !up.Desk()->IsJoined(); }));
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("输在了第1关"), QStringLiteral("恭喜,你通过了所有的关!!")}));
+    EXPECT_FALSE(up.Panel()->isVisible());
+    EXPECT_EQ(up.Game(), nullptr);
+    EXPECT_EQ(up.owner->climbsEnded, 1);
+    EXPECT_EQ(out.owner->climbsEnded, 1);
+    // Three bouts won, the levels 1 to 3 and the whole ladder.
+    EXPECT_TRUE(up.LobbyHas(up.before.points + 3 * 10 + 5 * (1 + 2 + 3) + 50));
+    EXPECT_TRUE(out.LobbyHas(out.before.points - 5));
+}
+
+TEST_F(ChallengeE2E, OnePlayerClimbsFiveLevelsAgainstRobots)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(13, RobotsThatLose(200), {"carol"}));
+    Climber& c = *climbers[0];
+    c.Enter(7);
+    const net::Ladder ladder = net::Ladder::OfKind(13);
+    for (int level = 1; level <= ladder.Levels(); ++level) {
+        ASSERT_TRUE(Until([&] { return c.PlacedAt(level, 1); })) << "level " << level;
+        EXPECT_EQ(c.Desk()->SmallDeskClient()->GameType(), net::Ladder::GameTypeOf(13, level));
+        EXPECT_EQ(c.Label(CColPanelDlg::kLevel), LevelText(level));
+        EXPECT_EQ(c.Label(CColPanelDlg::kDesk), DeskText(ladder.DeskNumber(level, 1)));
+        ASSERT_TRUE(Until([&] { return c.Desk()->InGame(); })) << "a robot came";
+        ASSERT_TRUE(Until([&] { return c.View()->Desk(7)->State() != 0; })) << "the entry desk is busy";
+        if (level == 3)
+            SavePanel(c, QStringLiteral("challenge-panel-level3.png"));
+        ASSERT_NO_FATAL_FAILURE(Play({&c}));
+    }
+    ASSERT_TRUE(Until([&] { return !c.Desk()->IsJoined(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("恭喜,你通过了所有的关!!")});
+    ASSERT_TRUE(Until([&] { return c.View()->Desk(7)->State() == 0; }));
+    EXPECT_FALSE(c.owner->playing);
+    EXPECT_TRUE(c.LobbyHas(c.before.points + 5 * 10 + 5 * (1 + 2 + 3 + 4 + 5) + 50));
 }
 
 } // namespace
