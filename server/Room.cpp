@@ -41,7 +41,7 @@ uint16_t Room::FreshKey() const
 
 void Room::Join(Participant& who)
 {
-    BroadcastExcept(EntryFrame(net::RoomMsg::PlayerEntered, who.Entry()), nullptr);
+    TellListed(EntryFrame(net::RoomMsg::PlayerEntered, who.Entry()));
     players_.push_back(&who);
     keys_[who.Key()] = &who;
 }
@@ -60,16 +60,20 @@ void Room::Leave(Participant& who)
     ground_->OnLeave(who);
     players_.erase(it);
     keys_.erase(who.Key());
-    BroadcastExcept(EntryFrame(net::RoomMsg::PlayerLeft, who.Entry()), nullptr);
+    listed_.erase(&who);
+    TellListed(EntryFrame(net::RoomMsg::PlayerLeft, who.Entry()));
 }
 
-OutFrame Room::PlayerList() const
+void Room::SendPlayerList(Participant& asker)
 {
+    if (std::find(players_.begin(), players_.end(), &asker) == players_.end())
+        return;
     std::vector<net::PlayerEntry> entries;
     entries.reserve(players_.size());
     for (const Participant* p : players_)
         entries.push_back(p->Entry());
-    return MakeOutFrame(net::MsgRecord::Build(net::RoomMsg::PlayerList, net::PlayerEntry::EncodeList(entries)));
+    asker.Deliver(MakeOutFrame(net::MsgRecord::Build(net::RoomMsg::PlayerList, net::PlayerEntry::EncodeList(entries))));
+    listed_.insert(&asker);
 }
 
 bool Room::Chat(Participant& from, const net::ByteReader& r)
@@ -94,6 +98,13 @@ bool Room::Chat(Participant& from, const net::ByteReader& r)
 }
 
 void Room::Broadcast(const OutFrame& frame) { BroadcastExcept(frame, nullptr); }
+
+void Room::TellListed(const OutFrame& frame)
+{
+    for (Participant* p : players_)
+        if (listed_.count(p))
+            p->Deliver(frame);
+}
 
 void Room::BroadcastExcept(const OutFrame& frame, const Participant* except)
 {

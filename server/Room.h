@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,13 @@ public:
     // A fresh key for a newcomer; empty when the room is full.
     std::optional<uint16_t> NextKey() const;
     // Admits a player whose entry carries a key from NextKey: he gets nothing, the
-    // others hear of him (15).
+    // others who have their list hear of him (15).
     void Join(Participant& who);
-    // Frees his seats (42) and tells the others (16).
+    // Frees his seats (42) and tells the others who have their list (16).
     void Leave(Participant& who);
-    OutFrame PlayerList() const;
+    // Delivers the player list (22) to a member; from then on he hears of others entering
+    // and leaving. Before it he does not, or whoever enters in between would be listed twice.
+    void SendPlayerList(Participant& asker);
     OutFrame DeskList() const { return ground_->DeskList(); }
     // False when the chat record is malformed. The sender's key is the server's.
     bool Chat(Participant& from, const net::ByteReader& chatRecord);
@@ -55,12 +58,14 @@ public:
 
 private:
     void BroadcastExcept(const OutFrame& frame, const Participant* except);
+    void TellListed(const OutFrame& frame);
     uint16_t FreshKey() const;
 
     RoomConfig config_;
     std::unique_ptr<Ground> ground_;
     std::vector<Participant*> players_;     // arrival order
     std::map<uint16_t, Participant*> keys_;
+    std::set<const Participant*> listed_;  // members who received the player list
     size_t robots_ = 0;
     mutable uint16_t lastKey_ = 0;
 };

@@ -59,7 +59,7 @@ bool RoomSession::OnRoomMsg(const net::RecordView& record)
         return Login(record);
     case net::RoomMsg::PlayerListRequest:
         if (inRoom_)
-            Deliver(room_->PlayerList());
+            room_->SendPlayerList(*this);
         return true;
     case net::RoomMsg::DeskListRequest:
         if (inRoom_)

@@ -56,6 +56,7 @@ protected:
         ASSERT_EQ(lobby->LobbyLogin("tavik", "tavik"), 0);
         witness = new TestClient(server->RoomPort(0));
         ASSERT_TRUE(witness->RoomLogin(kRoom, "tavik"));
+        ASSERT_TRUE(witness->PlayerList(kRoom));
     }
     static void TearDownTestSuite()
     {

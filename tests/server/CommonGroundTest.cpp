@@ -18,8 +18,10 @@ class CommonGroundTest : public ::testing::Test {
 protected:
     CommonGroundTest() : room({101, 1, 1, 100}, desks.services), a("tavik", 1, 40), b("lina", 2), c("bora", 3)
     {
-        for (FakeParticipant* p : {&a, &b, &c})
+        for (FakeParticipant* p : {&a, &b, &c}) {
             room.Join(*p);
+            room.SendPlayerList(*p);
+        }
         Clear();
     }
     void Desk(FakeParticipant& who, uint8_t id, uint8_t desk, uint8_t seat, size_t dataBytes = 2)

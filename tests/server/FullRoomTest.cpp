@@ -58,6 +58,7 @@ protected:
         ASSERT_EQ(p.lobby->LobbyLogin(server::Cat("p", i), "p"), 0) << i;
         const auto key = p.room->RoomLogin(kRoom, server::Cat("p", i));
         ASSERT_TRUE(key) << i;
+        ASSERT_TRUE(p.room->PlayerList(kRoom)) << i;
         p.key = *key;
         players.push_back(std::move(p));
     }

@@ -67,8 +67,10 @@ protected:
         : desks(play), room({101, 1, gameType, 100, robots}, desks.services), a("tavik", 101, 100),
           b("lina", 102, 50), c("bora", 103)
     {
-        for (FakeParticipant* p : {&a, &b, &c})
+        for (FakeParticipant* p : {&a, &b, &c}) {
             room.Join(*p);
+            room.SendPlayerList(*p);
+        }
         Clear();
     }
 
@@ -330,9 +332,8 @@ protected:
 
 TEST_F(RobotDeskTest, ARobotIsListedWaitsAloneAndPlaysBoutAfterBout)
 {
-    FakeParticipant watcher("mira", 104);
-    watcher.Deliver(room.PlayerList());
-    const auto list = net::PlayerEntry::DecodeList(watcher.Take().at(0).Data());
+    room.SendPlayerList(c);
+    const auto list = net::PlayerEntry::DecodeList(c.Take().at(0).Data());
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].player.name.Str(), net::Utf8ToGbk("机器人1"));
     const auto* ground = &static_cast<server::CommonGround&>(room.GetGround());

@@ -21,6 +21,7 @@ namespace Room = net::RoomMsg;
 // Each test has a room of its own, so the players of one test never meet the next's.
 constexpr uint32_t kCommonRoom = 101;     // first room of the first hall (田忌赛马)
 constexpr size_t kSecondHall = 1;
+constexpr size_t kThirdHall = 2;
 constexpr size_t kChallengeHall = 9;      // the first ladder hall
 constexpr uint32_t kChallengeRoom = 1001;
 
@@ -30,6 +31,7 @@ struct Player {
     std::unique_ptr<TestClient> lobby;
     std::unique_ptr<TestClient> room;
     uint16_t key = 0;
+    std::vector<net::PlayerEntry> list; // the player list he got after the login
 };
 
 class RoomServiceTest : public ::testing::Test {
@@ -45,10 +47,11 @@ protected:
         server = nullptr;
     }
 
-    // Logs `name` in to the lobby and to `room` of hall `hall`.
-    Player Enter(const std::string& name, uint32_t room = kCommonRoom, size_t hall = 0)
+    // Logs `name` in to the lobby and to `room` of hall `hall`, and asks for the player
+    // list unless `listed` is false.
+    Player Enter(const std::string& name, uint32_t room = kCommonRoom, size_t hall = 0, bool listed = true)
     {
-        Player p{name, std::make_unique<TestClient>(server->LobbyPort()), nullptr, 0};
+        Player p{name, std::make_unique<TestClient>(server->LobbyPort()), nullptr, 0, {}};
         // The previous test's sessions end as the server notices their connections close.
         int reason = p.lobby->LobbyLogin(name, name);
         for (int i = 0; i < 100 && reason == 6; ++i) {
@@ -60,6 +63,11 @@ protected:
         const auto key = p.room->RoomLogin(room, name);
         EXPECT_TRUE(key) << name;
         p.key = key.value_or(0);
+        if (listed) {
+            const auto list = p.room->PlayerList(room);
+            EXPECT_TRUE(list) << name;
+            p.list = list.value_or(std::vector<net::PlayerEntry>{});
+        }
         return p;
     }
 
@@ -95,23 +103,16 @@ TEST_F(RoomServiceTest, RoomLoginNeedsALiveLobbySessionFromTheSameAddress)
 TEST_F(RoomServiceTest, PlayersEnterListAndLeave)
 {
     Player a = Enter("tavik", 102);
-    ASSERT_TRUE(a.room->SendRoom(102, Room::PlayerListRequest));
-    auto list = a.room->ReceiveId(Room::PlayerList);
-    ASSERT_TRUE(list);
-    auto entries = net::PlayerEntry::DecodeList(list->Data());
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].player.name.Str(), "tavik");
-    EXPECT_EQ(entries[0].player.points, 100) << "points from the database";
-    EXPECT_EQ(entries[0].key, a.key);
+    ASSERT_EQ(a.list.size(), 1u);
+    EXPECT_EQ(a.list[0].player.name.Str(), "tavik");
+    EXPECT_EQ(a.list[0].player.points, 100) << "points from the database";
+    EXPECT_EQ(a.list[0].key, a.key);
 
     Player b = Enter("lina", 102);
     const auto entered = a.room->ReceiveId(Room::PlayerEntered);
     ASSERT_TRUE(entered);
     EXPECT_EQ(net::PlayerEntry::Decode(entered->Data()).key, b.key);
-    ASSERT_TRUE(b.room->SendRoom(102, Room::PlayerListRequest));
-    list = b.room->ReceiveId(Room::PlayerList);
-    ASSERT_TRUE(list);
-    EXPECT_EQ(net::PlayerEntry::DecodeList(list->Data()).size(), 2u);
+    EXPECT_EQ(b.list.size(), 2u);
 
     ASSERT_TRUE(b.room->SendRoom(102, Room::Leave));
     const auto left = a.room->ReceiveId(Room::PlayerLeft);
@@ -119,12 +120,26 @@ TEST_F(RoomServiceTest, PlayersEnterListAndLeave)
     EXPECT_EQ(net::PlayerEntry::Decode(left->Data()).key, b.key);
 }
 
+TEST_F(RoomServiceTest, APlayerEnteringBeforeTheListIsInItOnlyOnce)
+{
+    Player a = Enter("tavik", 301, kThirdHall, false);
+    Player b = Enter("lina", 301, kThirdHall);
+    // The server answers in order: a 15 for lina would come before the list.
+    ASSERT_TRUE(a.room->SendRoom(301, Room::PlayerListRequest));
+    const auto next = a.room->Receive();
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->Id(), Room::PlayerList);
+    const auto entries = net::PlayerEntry::DecodeList(next->Data());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].key, b.key);
+}
+
 TEST_F(RoomServiceTest, TheRoomIsFullAtItsCapacity)
 {
     Player a = Enter("tavik", 103), b = Enter("lina", 103), c = Enter("bora", 103);
     ASSERT_TRUE(a.room->ReceiveId(Room::PlayerEntered));
     ASSERT_TRUE(a.room->ReceiveId(Room::PlayerEntered));
-    Player waiting{"mira", std::make_unique<TestClient>(server->LobbyPort()), nullptr, 0};
+    Player waiting{"mira", std::make_unique<TestClient>(server->LobbyPort()), nullptr, 0, {}};
     ASSERT_EQ(waiting.lobby->LobbyLogin("mira", "mira"), 0);
     TestClient fourth(server->RoomPort(0));
     net::PlayerRecord me;

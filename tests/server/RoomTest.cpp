@@ -22,13 +22,29 @@ class RoomTest : public ::testing::Test {
 protected:
     RoomTest() : room({101, 1, 1, 3}, desks.services) {}
 
+    // A newcomer who, like every client, asks for the player list once he is in.
     FakeParticipant& Enter(const std::string& name)
+    {
+        FakeParticipant& p = EnterUnlisted(name);
+        room.SendPlayerList(p);
+        p.Take();
+        return p;
+    }
+    // A newcomer whose list request has not arrived yet.
+    FakeParticipant& EnterUnlisted(const std::string& name)
     {
         const auto key = room.NextKey();
         EXPECT_TRUE(key);
         players.push_back(std::make_unique<FakeParticipant>(name, key.value_or(0)));
         room.Join(*players.back());
         return *players.back();
+    }
+    static std::vector<std::string> Names(const net::MsgRecord& list)
+    {
+        std::vector<std::string> names;
+        for (const net::PlayerEntry& e : net::PlayerEntry::DecodeList(list.Data()))
+            names.push_back(e.player.name.Str());
+        return names;
     }
 
     servertest::TestDesks desks;
@@ -38,8 +54,10 @@ protected:
 
 TEST_F(RoomTest, EnteringAndLeavingAreToldToTheOthers)
 {
-    FakeParticipant& a = Enter("tavik");
+    FakeParticipant& a = EnterUnlisted("tavik");
     EXPECT_TRUE(a.Take().empty()) << "the newcomer gets his own answers, not 15";
+    room.SendPlayerList(a);
+    a.Take();
     FakeParticipant& b = Enter("lina");
     auto told = a.Take();
     ASSERT_EQ(told.size(), 1u);
@@ -59,15 +77,47 @@ TEST_F(RoomTest, EnteringAndLeavingAreToldToTheOthers)
 TEST_F(RoomTest, PlayerListInArrivalOrder)
 {
     Enter("tavik");
-    Enter("lina");
-    FakeParticipant probe("probe", 0);
-    probe.Deliver(room.PlayerList());
-    const auto list = probe.Take();
-    const auto entries = net::PlayerEntry::DecodeList(list.at(0).Data());
+    FakeParticipant& b = Enter("lina");
+    room.SendPlayerList(b);
+    const auto list = b.Take();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Id(), net::RoomMsg::PlayerList);
+    const auto entries = net::PlayerEntry::DecodeList(list[0].Data());
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].player.name.Str(), "tavik");
     EXPECT_EQ(entries[1].player.name.Str(), "lina");
     EXPECT_NE(entries[0].key, entries[1].key);
+}
+
+TEST_F(RoomTest, OnlyMembersWithTheirListHearOfOthersSoNobodyIsListedTwice)
+{
+    FakeParticipant& a = Enter("tavik");
+    FakeParticipant& b = EnterUnlisted("lina");
+    FakeParticipant& c = EnterUnlisted("bora");
+    EXPECT_TRUE(b.Take().empty()) << "bora entered before lina's list: her list will name him";
+    EXPECT_EQ(a.Take().size(), 2u);
+
+    room.SendPlayerList(b);
+    auto got = b.Take();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(Names(got[0]), (std::vector<std::string>{"tavik", "lina", "bora"}));
+
+    room.Leave(a);
+    got = b.Take();
+    ASSERT_EQ(got.size(), 1u) << "after her list she hears of leavers";
+    EXPECT_EQ(got[0].Id(), net::RoomMsg::PlayerLeft);
+    EXPECT_TRUE(c.Take().empty()) << "bora, without his list, does not";
+
+    FakeParticipant& d = EnterUnlisted("mira");
+    got = b.Take();
+    ASSERT_EQ(got.size(), 1u) << "and of newcomers";
+    EXPECT_EQ(got[0].Id(), net::RoomMsg::PlayerEntered);
+    EXPECT_EQ(net::PlayerEntry::Decode(got[0].Data()).key, d.Key());
+    EXPECT_TRUE(c.Take().empty());
+    room.SendPlayerList(c);
+    got = c.Take();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(Names(got[0]), (std::vector<std::string>{"lina", "bora", "mira"}));
 }
 
 TEST_F(RoomTest, FullAtCapacityAndKeysAreNotReusedAtOnce)

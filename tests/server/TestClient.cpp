@@ -195,4 +195,14 @@ std::optional<uint16_t> TestClient::RoomLogin(uint32_t room, const std::string& 
     return r->Data().U16(0);
 }
 
+std::optional<std::vector<net::PlayerEntry>> TestClient::PlayerList(uint32_t room)
+{
+    if (!SendRoom(room, net::RoomMsg::PlayerListRequest))
+        return std::nullopt;
+    const std::optional<net::MsgRecord> r = ReceiveId(net::RoomMsg::PlayerList);
+    if (!r)
+        return std::nullopt;
+    return net::PlayerEntry::DecodeList(r->Data());
+}
+
 } // namespace servertest

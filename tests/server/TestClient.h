@@ -3,6 +3,7 @@
 // the server's length-prefixed frames, and tells a closed connection from a silent one.
 #include "net/Envelope.h"
 #include "net/MsgRecord.h"
+#include "net/PlayerEntry.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     int LobbyLogin(const std::string& name, const std::string& password);
     // Room: login with `name`; the player key, or empty on a refusal or a close.
     std::optional<uint16_t> RoomLogin(uint32_t room, const std::string& name);
+    // Room: asks for the player list as clients do after the login; from then on this
+    // client hears of players entering and leaving. Empty when no list comes.
+    std::optional<std::vector<net::PlayerEntry>> PlayerList(uint32_t room);
 
 private:
     bool ReadExact(uint8_t* out, size_t n, std::chrono::steady_clock::time_point until);
