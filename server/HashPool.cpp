@@ -8,7 +8,8 @@
 
 namespace server {
 
-HashPool::HashPool(asio::io_context& loop, size_t workers, size_t maxWaiting) : loop_(loop), maxWaiting_(maxWaiting)
+HashPool::HashPool(asio::io_context& loop, size_t workers, size_t maxWaiting, HashWorker::Verify verify)
+    : loop_(loop), maxWaiting_(maxWaiting), verify_(verify)
 {
     for (size_t i = 0; i < workers; ++i) {
         slots_.push_back(std::make_unique<Slot>());
@@ -27,7 +28,7 @@ HashPool::~HashPool()
 
 void HashPool::Start(Slot& slot)
 {
-    slot.worker = HashWorker::Spawn();
+    slot.worker = HashWorker::Spawn(verify_);
     if (slot.worker.fd < 0) {
         LogLine("cannot start a password worker");
         slot.answers.reset();

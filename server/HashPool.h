@@ -4,6 +4,7 @@
 // beyond that a check is refused at once. A worker that dies is replaced, and its
 // check answered "not checked".
 #include "server/HashWorker.h"
+#include "server/PasswordHash.h"
 
 #include <asio/io_context.hpp>
 #include <asio/posix/stream_descriptor.hpp>
@@ -23,7 +24,8 @@ public:
     // Runs on the loop: whether the password matches, or empty when it could not be checked.
     using Done = std::function<void(std::optional<bool>)>;
 
-    HashPool(asio::io_context& loop, size_t workers, size_t maxWaiting);
+    // `verify` is what the workers run; tests give one that holds a check for ever.
+    HashPool(asio::io_context& loop, size_t workers, size_t maxWaiting, HashWorker::Verify verify = &VerifyPassword);
     ~HashPool();
     HashPool(const HashPool&) = delete;
     HashPool& operator=(const HashPool&) = delete;
@@ -53,6 +55,7 @@ private:
 
     asio::io_context& loop_;
     size_t maxWaiting_;
+    HashWorker::Verify verify_;
     std::deque<Check> waiting_;
     std::vector<std::unique_ptr<Slot>> slots_;
 };

@@ -1,7 +1,5 @@
 #include "server/HashWorker.h"
 
-#include "server/PasswordHash.h"
-
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -19,7 +17,7 @@ namespace {
 
 constexpr int kWorkerFd = 3;
 
-[[noreturn]] void WorkerMain()
+[[noreturn]] void WorkerMain(HashWorker::Verify verify)
 {
     // Only what nobody else wants: hashing is slow on purpose and would take every core.
     const sched_param none{};
@@ -40,7 +38,7 @@ constexpr int kWorkerFd = 3;
             const std::string hash(packet.begin() + 1, packet.begin() + 1 + static_cast<std::ptrdiff_t>(hashLength));
             const std::string_view password(reinterpret_cast<const char*>(packet.data()) + 1 + hashLength,
                                             size - 1 - hashLength);
-            answer = VerifyPassword(hash, password) ? 1 : 0;
+            answer = verify(hash, password) ? 1 : 0;
         }
         if (send(kWorkerFd, &answer, 1, MSG_NOSIGNAL) != 1)
             _exit(0);
@@ -49,7 +47,7 @@ constexpr int kWorkerFd = 3;
 
 } // namespace
 
-HashWorker HashWorker::Spawn()
+HashWorker HashWorker::Spawn(Verify verify)
 {
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0)
@@ -64,7 +62,7 @@ HashWorker HashWorker::Spawn()
         // Nothing of the server's stays open here: listening ports, clients, the database.
         dup2(pair[1], kWorkerFd);
         close_range(kWorkerFd + 1, ~0u, 0);
-        WorkerMain();
+        WorkerMain(verify);
     }
     close(pair[1]);
     return {pid, pair[0]};

@@ -9,18 +9,23 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace server {
 
 struct HashWorker {
+    // What the worker runs per check: whether `password` matches `hash`. A plain function,
+    // since it runs in the forked process.
+    using Verify = bool (*)(const std::string& hash, std::string_view password);
+
     pid_t pid = -1;
     int fd = -1; // the server's end
 
     // Forks the worker; pid -1 when that fails. The worker lives until the server's
     // end closes (or the server dies).
-    static HashWorker Spawn();
+    static HashWorker Spawn(Verify verify);
     // Ends the worker at once and reaps it.
     void Stop();
 

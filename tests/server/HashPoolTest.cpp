@@ -1,6 +1,8 @@
 #include "server/HashPool.h"
 #include "server/PasswordHash.h"
 
+#include "HeldCheck.h"
+
 #include <asio/executor_work_guard.hpp>
 #include <gtest/gtest.h>
 
@@ -73,13 +75,12 @@ TEST(HashPool, AWorkerThatDiesUnderItsCheckIsReplaced)
 {
     asio::io_context loop;
     auto work = asio::make_work_guard(loop);
-    server::HashPool pool(loop, 1, 4);
-    // A slow check, so the worker is surely still at it when it is killed.
-    const std::string slow = server::HashPassword("tavik", server::HashCost::Interactive);
+    // The worker holds the first check until it is killed.
+    server::HashPool pool(loop, 1, 4, &servertest::HoldOrVerify);
     std::vector<std::optional<bool>> results;
     const auto record = [&](std::optional<bool> ok) { results.push_back(ok); };
     const pid_t first = pool.Workers().front();
-    ASSERT_TRUE(pool.Submit(slow, "tavik", record));
+    ASSERT_TRUE(pool.Submit(server::HashPassword("x", server::HashCost::Test), std::string(servertest::kHeldPassword), record));
     ASSERT_TRUE(pool.Submit(server::HashPassword("lina", server::HashCost::Test), "lina", record));
     ASSERT_EQ(kill(first, SIGKILL), 0);
     RunUntil(loop, [&] { return results.size() == 2; });

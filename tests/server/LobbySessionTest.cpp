@@ -11,6 +11,8 @@
 #include <asio/executor_work_guard.hpp>
 #include <gtest/gtest.h>
 
+#include "HeldCheck.h"
+
 #include <csignal>
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         store = server::AccountStore::Open(":memory:", error);
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(server::SeedDefaultAccounts(*store, server::HashCost::Test));
-        hashes = std::make_unique<server::HashPool>(loop, 1, waiting);
+        hashes = std::make_unique<server::HashPool>(loop, 1, waiting, &servertest::HoldOrVerify);
         context = std::make_unique<server::ServerContext>(
             server::ServerContext{*store, online, guard, *hashes, 1000050831u, {}, false});
     }
@@ -125,21 +127,19 @@ TEST_F(LobbySessionTest, ASecondLoginWhileTheFirstIsCheckedIsIgnored)
 
 TEST_F(LobbySessionTest, ALoginWhoseCheckWasLostIsAskedToTryAgainWithoutAStrike)
 {
-    // A slow check, so the worker is surely still at it when it is killed.
-    ASSERT_TRUE(store->Add({"slow", server::HashPassword("slow", server::HashCost::Interactive), 0, 0,
-                            server::AccountState::Active}));
     MemoryLink link("127.0.0.1");
     server::LobbySession session(*context, link);
-    // Three lost checks would lock the address if they counted as wrong passwords.
+    // Three lost checks would lock the address if they counted as wrong passwords. The
+    // worker holds each check until it is killed, so each one is surely lost.
     for (size_t i = 1; i <= 3; ++i) {
-        ASSERT_TRUE(session.OnFrame(Login("slow", "slow")));
+        ASSERT_TRUE(session.OnFrame(Login("tavik", std::string(servertest::kHeldPassword))));
         ASSERT_EQ(kill(hashes->Workers().front(), SIGKILL), 0);
         Await(link, i);
         ASSERT_EQ(link.sent.size(), i);
         EXPECT_EQ(IdOf(link.sent.back()), Lobby::LoginRefused);
         EXPECT_EQ(DataOf(link.sent.back()).U8(0), 3) << "try again";
     }
-    ASSERT_TRUE(session.OnFrame(Login("slow", "slow")));
+    ASSERT_TRUE(session.OnFrame(Login("tavik", "tavik")));
     Await(link, 4);
     ASSERT_EQ(link.sent.size(), 4u);
     EXPECT_EQ(IdOf(link.sent.back()), Lobby::LoginAccepted);
