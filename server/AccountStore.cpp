@@ -31,24 +31,26 @@ Account ReadAccount(const Statement& s)
 }
 
 // Rolls back unless committed: a failed step never leaves half a change behind.
+// `run` runs one statement of the store's.
+template <class Run>
 class Transaction {
 public:
-    explicit Transaction(sqlite3* db) : db_(db) { ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    explicit Transaction(Run run) : run_(run) { ok_ = run_("BEGIN IMMEDIATE"); }
     ~Transaction()
     {
         if (ok_)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            run_("ROLLBACK");
     }
     bool Ok() const { return ok_; }
     bool Commit()
     {
-        const bool done = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const bool done = run_("COMMIT");
         ok_ = !done;
         return done;
     }
 
 private:
-    sqlite3* db_;
+    Run run_;
     bool ok_;
 };
 
@@ -83,9 +85,23 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::s
     return store;
 }
 
-AccountStore::~AccountStore() { sqlite3_close(db_); }
+AccountStore::~AccountStore()
+{
+    kept_.clear(); // a database with statements left open does not close
+    sqlite3_close(db_);
+}
 
 bool AccountStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool AccountStore::RunKept(const char* sql) { return Kept(sql)->Run(); }
+
+Statement::Use AccountStore::Kept(const char* sql)
+{
+    std::unique_ptr<Statement>& s = kept_[sql];
+    if (!s || !s->Ok())
+        s = std::make_unique<Statement>(db_, sql);
+    return Statement::Use(*s);
+}
 
 bool AccountStore::IntegrityOk()
 {
@@ -101,11 +117,11 @@ bool AccountStore::Empty()
 
 std::optional<Account> AccountStore::Find(const std::string& name)
 {
-    Statement s(db_, "SELECT name, hash, points, tally, state FROM account WHERE name = ?");
-    s.Bind(1, name);
-    if (!s.Step())
+    const Statement::Use s = Kept("SELECT name, hash, points, tally, state FROM account WHERE name = ?");
+    s->Bind(1, name);
+    if (!s->Step())
         return std::nullopt;
-    return ReadAccount(s);
+    return ReadAccount(*s);
 }
 
 std::vector<Account> AccountStore::List()
@@ -126,7 +142,7 @@ bool AccountStore::Add(const Account& a)
 
 bool AccountStore::Change(const std::string& name, const AccountChange& c)
 {
-    Transaction t(db_);
+    Transaction t([this](const char* sql) { return RunKept(sql); });
     if (!t.Ok() || !Find(name))
         return false;
     Statement s(db_, "UPDATE account SET points = COALESCE(?, points), tally = COALESCE(?, tally),"
@@ -142,23 +158,31 @@ bool AccountStore::Change(const std::string& name, const AccountChange& c)
     return s.Run() && t.Commit();
 }
 
-std::optional<int64_t> AccountStore::AddPoints(const std::string& name, int32_t delta, int32_t tally)
+std::optional<StoredPoints> AccountStore::AddPoints(const std::string& name, int32_t delta, int32_t tally)
 {
-    Transaction t(db_);
+    Transaction t([this](const char* sql) { return RunKept(sql); });
     if (!t.Ok())
         return std::nullopt;
-    Statement update(db_, "UPDATE account SET points = points + ?, tally = tally + ? WHERE name = ?");
-    update.Bind(1, delta).Bind(2, tally).Bind(3, name);
-    if (!update.Run() || sqlite3_changes(db_) != 1)
+    const Statement::Use update = Kept("UPDATE account SET points = points + ?, tally = tally + ? WHERE name = ?");
+    update->Bind(1, delta).Bind(2, tally).Bind(3, name);
+    if (!update->Run() || sqlite3_changes(db_) != 1)
         return std::nullopt;
-    Statement log(db_, "INSERT INTO points_change(name, delta) VALUES(?, ?)");
-    log.Bind(1, name).Bind(2, delta);
-    if (!log.Run())
+    // Read back inside the transaction (cheaper here than a RETURNING clause).
+    const Statement::Use totals = Kept("SELECT points, tally FROM account WHERE name = ?");
+    totals->Bind(1, name);
+    if (!totals->Step())
         return std::nullopt;
-    const int64_t id = sqlite3_last_insert_rowid(db_);
+    StoredPoints stored;
+    stored.points = static_cast<int32_t>(totals->Int(0));
+    stored.tally = static_cast<int32_t>(totals->Int(1));
+    const Statement::Use log = Kept("INSERT INTO points_change(name, delta) VALUES(?, ?)");
+    log->Bind(1, name).Bind(2, delta);
+    if (!log->Run())
+        return std::nullopt;
+    stored.changeId = sqlite3_last_insert_rowid(db_);
     if (!t.Commit())
         return std::nullopt;
-    return id;
+    return stored;
 }
 
 int AccountStore::CountChange(int64_t id)

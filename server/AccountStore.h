@@ -1,17 +1,27 @@
 #pragma once
-// Accounts, points and tallies in one SQLite file. WAL with synchronous=FULL, so an
-// acknowledged change survives a power loss; every points change is one transaction
+// Accounts, points and tallies in one SQLite file. WAL with synchronous=NORMAL, so an
+// acknowledged change survives a killed server; every points change is one transaction
 // and leaves one row in the change log.
 #include "server/Account.h"
+#include "server/Statement.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
 
 namespace server {
+
+// A points change as stored: its change log row and the totals it left.
+struct StoredPoints {
+    int64_t changeId = 0;
+    int32_t points = 0;
+    int32_t tally = 0;
+};
 
 struct AccountChange {
     std::optional<int32_t> points;
@@ -36,9 +46,9 @@ public:
     bool Add(const Account& account);
     // False when there is no such account.
     bool Change(const std::string& name, const AccountChange& change);
-    // Adds `delta` to the points and `tally` to the tally in one transaction; the id of
-    // the change log row, or empty when there is no such account or the write failed.
-    std::optional<int64_t> AddPoints(const std::string& name, int32_t delta, int32_t tally = 0);
+    // Adds `delta` to the points and `tally` to the tally in one transaction; empty when
+    // there is no such account or the write failed.
+    std::optional<StoredPoints> AddPoints(const std::string& name, int32_t delta, int32_t tally = 0);
     // The change log rows with this id (a durable change is there exactly once).
     int CountChange(int64_t id);
     // Sum of every logged delta of an account.
@@ -47,8 +57,14 @@ public:
 private:
     explicit AccountStore(sqlite3* db) : db_(db) {}
     bool Exec(const char* sql);
+    // Runs one kept statement that returns no rows (BEGIN, COMMIT, ROLLBACK).
+    bool RunKept(const char* sql);
+    // The statement of `sql` (a string literal), prepared once per store: parsing and
+    // planning a statement costs more than running these.
+    Statement::Use Kept(const char* sql);
 
     sqlite3* db_;
+    std::unordered_map<std::string_view, std::unique_ptr<Statement>> kept_;
 };
 
 } // namespace server

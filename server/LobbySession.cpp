@@ -147,7 +147,11 @@ void LobbySession::SendRecord(uint8_t id, uint8_t missingId)
         Reply(missingId);
 }
 
-void LobbySession::PushRecord() { SendRecord(net::LobbyMsg::PlayerRecordChanged, net::LobbyMsg::PlayerRecordChangeFailed); }
+void LobbySession::PushRecord(const net::PlayerRecord& record)
+{
+    if (loggedIn_)
+        Reply(net::LobbyMsg::PlayerRecordChanged, net::Encoded(record));
+}
 
 void LobbySession::Logout()
 {

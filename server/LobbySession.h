@@ -26,8 +26,8 @@ public:
     bool OnFrame(const InFrame& frame) override;
     void OnClosed() override;
 
-    // Sends 27 with the record as the database holds it now.
-    void PushRecord();
+    // Sends 27 with the record as the database holds it now (just stored).
+    void PushRecord(const net::PlayerRecord& record);
 
 private:
     bool Login(const net::RecordView& request);

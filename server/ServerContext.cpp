@@ -16,13 +16,18 @@ std::optional<net::PlayerRecord> ServerContext::Record(const std::string& name) 
     return r;
 }
 
-bool ServerContext::AddPoints(const std::string& name, int32_t delta, int32_t tally)
+std::optional<net::PlayerRecord> ServerContext::AddPoints(const std::string& name, int32_t delta, int32_t tally)
 {
-    if (!store.AddPoints(name, delta, tally))
-        return false;
+    const std::optional<StoredPoints> stored = store.AddPoints(name, delta, tally);
+    if (!stored)
+        return std::nullopt;
+    net::PlayerRecord r;
+    r.name.Set(name);
+    r.tally = stored->tally;
+    r.points = stored->points;
     if (const OnlineRegistry::Presence* p = online.Find(name))
-        p->session->PushRecord();
-    return true;
+        p->session->PushRecord(r);
+    return r;
 }
 
 } // namespace server

@@ -25,8 +25,9 @@ struct ServerContext {
 
     // The player record from the database; empty when there is no such account.
     std::optional<net::PlayerRecord> Record(const std::string& name) const;
-    // Adds points (and tally) in one transaction and tells the player's lobby session (27).
-    bool AddPoints(const std::string& name, int32_t delta, int32_t tally = 0);
+    // Adds points (and tally) in one transaction and tells the player's lobby session (27);
+    // the record as stored now, or empty when nothing was stored.
+    std::optional<net::PlayerRecord> AddPoints(const std::string& name, int32_t delta, int32_t tally = 0);
 };
 
 } // namespace server

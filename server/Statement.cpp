@@ -39,6 +39,15 @@ bool Statement::Run()
     return last_ == SQLITE_DONE;
 }
 
+void Statement::Reset()
+{
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    last_ = 0;
+}
+
 int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 std::string Statement::Bytes(int column) const

@@ -1,5 +1,6 @@
 #pragma once
-// One prepared SQLite statement, finalised when it goes out of scope.
+// One prepared SQLite statement, finalised when it goes out of scope. A store keeps
+// the ones it runs often and resets them after each use (see Use).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,21 @@ namespace server {
 
 class Statement {
 public:
+    // One use of a kept statement: reset with its bindings cleared when the use ends,
+    // so it holds no read transaction open between uses.
+    class Use {
+    public:
+        explicit Use(Statement& s) : s_(s) {}
+        ~Use() { s_.Reset(); }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        Statement* operator->() const { return &s_; }
+        Statement& operator*() const { return s_; }
+
+    private:
+        Statement& s_;
+    };
+
     Statement(sqlite3* db, const char* sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -26,6 +42,7 @@ public:
     bool Run();
     int64_t Int(int column) const;
     std::string Bytes(int column) const;
+    void Reset();
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

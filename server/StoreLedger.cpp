@@ -4,9 +4,7 @@ namespace server {
 
 std::optional<net::PlayerRecord> StoreLedger::Change(const std::string& name, int32_t points, int32_t tally)
 {
-    if (!context_.AddPoints(name, points, tally))
-        return std::nullopt;
-    return context_.Record(name);
+    return context_.AddPoints(name, points, tally);
 }
 
 } // namespace server

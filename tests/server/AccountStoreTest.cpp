@@ -1,6 +1,7 @@
 #include "server/AccountStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <filesystem>
@@ -78,13 +79,37 @@ TEST_F(AccountStoreTest, AddPointsLogsEachChangeOnce)
     auto store = Open();
     ASSERT_TRUE(store->Add({"bora", "h", 100, 0, AccountState::Active}));
     const auto first = store->AddPoints("bora", -30);
-    const auto second = store->AddPoints("bora", 5);
+    const auto second = store->AddPoints("bora", 5, 1);
     ASSERT_TRUE(first && second);
-    EXPECT_NE(*first, *second);
+    EXPECT_NE(first->changeId, second->changeId);
+    EXPECT_EQ(first->points, 70);
+    EXPECT_EQ(second->points, 75) << "the totals as stored";
+    EXPECT_EQ(second->tally, 1);
     EXPECT_EQ(store->Find("bora")->points, 75);
     EXPECT_EQ(store->LoggedPoints("bora"), -25);
     EXPECT_FALSE(store->AddPoints("nobody", 1)) << "no change for a missing account, and no log row";
-    EXPECT_EQ(store->CountChange(*second + 1), 0);
+    EXPECT_EQ(store->CountChange(second->changeId + 1), 0);
+}
+
+// The store keeps its statements prepared between uses; a kept query left on its row
+// would hold a read transaction open, and the write-ahead log could never be folded back.
+TEST_F(AccountStoreTest, KeptStatementsHoldNoTransactionBetweenUses)
+{
+    auto store = Open();
+    ASSERT_TRUE(store->Add({"tavik", "h", 0, 0, AccountState::Active}));
+    ASSERT_TRUE(store->Add({"lina", "h", 0, 0, AccountState::Active}));
+    ASSERT_TRUE(store->Find("tavik"));
+    ASSERT_TRUE(store->AddPoints("lina", 3, 1));
+    ASSERT_TRUE(store->Find("lina"));
+    EXPECT_FALSE(store->Find("mira")) << "no binding is left from the last use";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    int logFrames = -1, folded = -1;
+    EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    EXPECT_EQ(logFrames, 0) << "the whole log folded and truncated";
+    sqlite3_close(other);
+    EXPECT_EQ(store->Find("lina")->points, 3);
 }
 
 // A writer process streams points changes and reports each acknowledged one; it is
@@ -105,8 +130,9 @@ TEST_F(AccountStoreTest, AcknowledgedChangesSurviveKillNine)
         std::string error;
         auto store = AccountStore::Open(path_, error);
         for (int32_t delta = 1; store; delta = delta % 7 + 1) {
-            const auto id = store->AddPoints("tavik", delta);
-            if (!id || write(acks[1], &*id, sizeof *id) != sizeof *id)
+            const auto stored = store->AddPoints("tavik", delta);
+            const int64_t id = stored ? stored->changeId : 0;
+            if (!stored || write(acks[1], &id, sizeof id) != sizeof id)
                 break;
         }
         _exit(0);

@@ -80,6 +80,7 @@ TEST_F(LobbySessionTest, PointsChangesArePushedToTheOnlinePlayer)
     ASSERT_EQ(link.sent.size(), 2u);
     EXPECT_EQ(IdOf(link.sent[1]), Lobby::PlayerRecordChanged);
     EXPECT_EQ(net::PlayerRecord::Decode(DataOf(link.sent[1])).points, 125);
+    EXPECT_EQ(net::PlayerRecord::Decode(DataOf(link.sent[1])).name.Str(), "tavik");
     EXPECT_EQ(store->Find("tavik")->points, 125);
 
     EXPECT_TRUE(context->AddPoints("lina", -5)) << "an offline player's points change too";
