@@ -73,8 +73,8 @@ void Connection::ArmDeadline(std::chrono::milliseconds after)
 
 // Reads into the loop's one buffer, so an idle connection holds no read buffer of its
 // own (which lets one server hold tens of thousands of them). A read comes first; only
-// when nothing is there does the connection wait, since a wait started after the
-// socket became readable would sleep until the peer's next bytes.
+// when nothing is there does the connection wait. The wait re-arms the socket's
+// readiness, so bytes that came after the read still wake it.
 void Connection::Read()
 {
     static std::array<uint8_t, 65536> buffer; // the loop is single-threaded
@@ -89,12 +89,19 @@ void Connection::Read()
         return;
     }
     OnBytes(std::span(buffer.data(), n));
-    // The next read waits its turn behind the other connections' work.
-    if (!closed_)
-        asio::post(socket_.get_executor(), [self = shared_from_this()] {
-            if (!self->closed_)
-                self->Read();
-        });
+    if (closed_)
+        return;
+    // A read short of the buffer took all there was: wait rather than read again
+    // (that read would find nothing, a system call per request for nothing).
+    if (n < buffer.size()) {
+        WaitThen(asio::socket_base::wait_read, &Connection::Read);
+        return;
+    }
+    // More may be there; it waits its turn behind the other connections' work.
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        if (!self->closed_)
+            self->Read();
+    });
 }
 
 void Connection::WaitThen(asio::socket_base::wait_type what, void (Connection::*next)())
