@@ -42,6 +42,9 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <atomic>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -60,6 +63,28 @@ struct Target {
     uint16_t port;
     uint32_t room;
 };
+
+// CPU seconds a thread of this process has used so far, in user and in system mode.
+struct CpuTimes {
+    double user = 0;
+    double system = 0;
+};
+CpuTimes ThreadCpu(pid_t tid)
+{
+    std::ifstream stat(server::Cat("/proc/self/task/", tid, "/stat"));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command name (which may hold spaces): state is field 3, utime 14, stime 15.
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    CpuTimes t;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            t.user = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        if (i == 15)
+            t.system = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return t;
+}
 
 long RssKiB()
 {
@@ -157,7 +182,11 @@ int main(int argc, char** argv)
         else if (hall == 10)
             ladderRoom = {static_cast<uint16_t>(std::stoi(port)), hall * 100 + 1};
     const long rssBefore = RssKiB();
-    std::thread serverThread([&] { srv.Run(); });
+    std::atomic<pid_t> serverTid{0};
+    std::thread serverThread([&] {
+        serverTid = gettid();
+        srv.Run();
+    });
 
     asio::io_context io;
     LoadStats stats;
@@ -199,6 +228,8 @@ int main(int argc, char** argv)
                             / static_cast<size_t>(std::max<int64_t>(1, interval.count())));
     stats.measuring = true;
     const auto start = std::chrono::steady_clock::now();
+    // What each side got of the processors: on a shared host the server may wait for a core.
+    const CpuTimes serverCpuStart = ThreadCpu(serverTid), clientCpuStart = ThreadCpu(gettid());
     std::vector<std::shared_ptr<ServerLoadClient>> stormers;
     asio::steady_timer stormTimer(io);
     std::chrono::steady_clock::time_point stormStart, stormEnd;
@@ -234,6 +265,11 @@ int main(int argc, char** argv)
             stormEnd = std::chrono::steady_clock::now();
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const CpuTimes serverCpuEnd = ThreadCpu(serverTid), clientCpuEnd = ThreadCpu(gettid());
+    const double serverUser = serverCpuEnd.user - serverCpuStart.user;
+    const double serverSystem = serverCpuEnd.system - serverCpuStart.system;
+    const double serverCpu = serverUser + serverSystem;
+    const double clientCpu = clientCpuEnd.user + clientCpuEnd.system - clientCpuStart.user - clientCpuStart.system;
     stats.measuring = false;
     const long rssAfter = RssKiB();
     for (auto& p : players)
@@ -268,6 +304,10 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(stats.lost));
         std::printf("turns/s %.0f  turn latency p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", stats.turns / elapsed, pct(0.5),
                     pct(0.99), pct(1.0));
+        std::printf("cpu over the window: server thread %.1f s (user %.1f, system %.1f; %.0f us per turn), "
+                    "clients' thread %.1f s, of %.1f s\n",
+                    serverCpu, serverUser, serverSystem,
+                    stats.turns > 0 ? serverCpu * 1e6 / static_cast<double>(stats.turns) : 0.0, clientCpu, elapsed);
         return stats.lost == 0 ? 0 : 1;
     }
     std::printf("clients %d in rooms of %d, one line per %lld ms each, %.1f s measured\n", clients, perRoom,
