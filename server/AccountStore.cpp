@@ -56,7 +56,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::string& error)
+std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::string& error,
+                                                 std::chrono::milliseconds foldEvery)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
@@ -82,6 +83,10 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::s
         error = "database " + path + " failed its integrity check";
         return nullptr;
     }
+    // A database in memory has no log to fold.
+    const char* file = sqlite3_db_filename(db, "main");
+    if (file && *file && store->Exec("PRAGMA wal_autocheckpoint=0"))
+        store->checkpointer_ = std::make_unique<WalCheckpointer>(file, foldEvery);
     return store;
 }
 

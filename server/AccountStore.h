@@ -4,7 +4,9 @@
 // and leaves one row in the change log.
 #include "server/Account.h"
 #include "server/Statement.h"
+#include "server/WalCheckpointer.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +33,13 @@ struct AccountChange {
 
 class AccountStore {
 public:
+    static constexpr std::chrono::milliseconds kFoldEvery{250};
+
     // Opens or creates the database (its folder too) and checks its integrity;
-    // null with `error` set when either fails.
-    static std::unique_ptr<AccountStore> Open(const std::string& path, std::string& error);
+    // null with `error` set when either fails. The write-ahead log of a database on
+    // disk is folded back every `foldEvery` on a thread of its own.
+    static std::unique_ptr<AccountStore> Open(const std::string& path, std::string& error,
+                                              std::chrono::milliseconds foldEvery = kFoldEvery);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -65,6 +71,7 @@ private:
 
     sqlite3* db_;
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> kept_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 } // namespace server

@@ -1,4 +1,5 @@
 #include "server/AccountStore.h"
+#include "server/WalCheckpointer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -104,12 +105,36 @@ TEST_F(AccountStoreTest, KeptStatementsHoldNoTransactionBetweenUses)
     EXPECT_FALSE(store->Find("mira")) << "no binding is left from the last use";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    // A connection finds the log once it has read.
+    ASSERT_EQ(sqlite3_exec(other, "SELECT 1 FROM account LIMIT 1", nullptr, nullptr, nullptr), SQLITE_OK);
     int logFrames = -1, folded = -1;
     EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded), SQLITE_OK)
         << sqlite3_errmsg(other);
     EXPECT_EQ(logFrames, 0) << "the whole log folded and truncated";
     sqlite3_close(other);
     EXPECT_EQ(store->Find("lina")->points, 3);
+}
+
+// Folding the log back syncs the disk: the serving connection never does it itself,
+// however long the log grows; the checkpointer does.
+TEST_F(AccountStoreTest, TheLogIsFoldedBackByTheCheckpointerOnly)
+{
+    std::string error;
+    // The store's own checkpointer waits an hour, so only this test folds.
+    auto store = AccountStore::Open(path_, error, std::chrono::hours(1));
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->Add({"tavik", "h", 0, 0, AccountState::Active}));
+    // Past the 1,000 pages at which SQLite would fold on its own.
+    constexpr uintmax_t kAutoFoldBytes = 1000 * (4096 + 24);
+    const auto logBytes = [&] { return std::filesystem::file_size(path_ + "-wal"); };
+    for (int i = 0; i < 2000 && logBytes() <= kAutoFoldBytes + 64 * 4120; ++i)
+        ASSERT_TRUE(store->AddPoints("tavik", 1)) << i;
+    ASSERT_GT(logBytes(), kAutoFoldBytes + 64 * 4120) << "the serving connection folded on its own";
+    const uintmax_t before = std::filesystem::file_size(path_);
+    server::WalCheckpointer checkpointer(path_, std::chrono::hours(1));
+    ASSERT_TRUE(checkpointer.Fold());
+    EXPECT_GT(std::filesystem::file_size(path_), before) << "the changes reached the database file";
+    ASSERT_TRUE(store->AddPoints("tavik", 1)) << "the store writes on while its log is folded";
 }
 
 // A writer process streams points changes and reports each acknowledged one; it is
