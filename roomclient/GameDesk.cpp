@@ -188,7 +188,14 @@ void CGameDesk::DrawName(QPainter& painter, int seat) const
     const QRect area = NameRect(seat);
     painter.setFont(Font());
     painter.setPen(kNameColour);
-    // Names may run past their area (a wide font) and are not clipped.
-    painter.drawText(QRect(area.left(), area.top(), area.width() + 2 * kFontHeight, area.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, SeatName(seat));
+    // A face wider than 6 pixels a byte makes a name longer than its area. It grows into
+    // the cell, away from the cell's edge (the right-hand name still ends at it), and is
+    // cut at the cell: past it lie a neighbour's cell or a ladder's queue column, and a
+    // redraw erases no more than the cell. Below, the descenders keep some room, short of
+    // the chairs.
+    const bool rightHand = seat == 2;
+    const int bottom = area.bottom() + kFontHeight / 2;
+    const QRect text = rightHand ? QRect(QPoint(cell_.left(), area.top()), QPoint(area.right(), bottom))
+                                 : QRect(area.topLeft(), QPoint(cell_.right(), bottom));
+    painter.drawText(text, (rightHand ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, SeatName(seat));
 }

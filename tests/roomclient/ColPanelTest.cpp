@@ -135,6 +135,27 @@ TEST_F(LadderWindowTest, LadderMessagesDrawSeatsQueuesAndGames)
     EXPECT_EQ(ladder.Canvas(), fresh.Canvas()) << "the ladder is drawn empty again";
 }
 
+TEST_F(LadderWindowTest, ALongNameAtTheRightHandDeskEndsAtItsCellOutOfTheQueueColumn)
+{
+    CColGameDeskGround ladder(&parent, QRect(0, 0, 450, 400), 101, kThreeLevels);
+    // Ten bytes, far wider than 6 pixels each in any face.
+    ladder.OnLadderMsg(SeatTaken(1, 3, 2, "WWWWWWWWWW").Bytes());
+    const CColSmallDesk& desk = ladder.Desk(3);
+    const QRect name = desk.NameRect(2);
+    ASSERT_EQ(desk.Cell().right() + 1, ladder.QueueRect(1).left()) << "the desk borders the queue column";
+    const QRect column(ladder.QueueRect(1).left(), name.top(), CColGameDeskGround::kQueueColumn, name.height());
+    EXPECT_EQ(NamePixels(ladder.Canvas(), column), 0) << "nothing runs into the queue column";
+    EXPECT_GT(NamePixels(ladder.Canvas(), QRect(desk.Cell().right() - 11, name.top(), 12, name.height())), 0)
+        << "the name ends at the cell's edge";
+
+    // Freed, the name goes with no trace beside the cell.
+    ladder.OnLadderMsg(net::MsgRecord::Build(net::DeskMsg::LadderSeatFreed,
+                                             net::Encoded(net::LadderSeatNotice{1, 3, 2, {}}))
+                           .Bytes());
+    const QRect row(0, name.top(), ladder.CanvasSize().width(), name.height() + CGameDesk::kFontHeight / 2);
+    EXPECT_EQ(NamePixels(ladder.Canvas(), row), 0);
+}
+
 TEST_F(LadderWindowTest, LoadTakesTheWholeState)
 {
     CColGameDeskGround ladder(&parent, QRect(0, 0, 450, 400), 101, kThreeLevels);
