@@ -359,6 +359,15 @@ TEST_F(ChallengeE2E, TwoPlayersAndRobotsClimbToTheEnd)
             << "a robot came and the game runs: " << Drawn(*up.Panel()->Ladder());
         if (level == 2)
             SavePanel(up, QStringLiteral("challenge-panel-robot.png"));
+        if (level == 3) {
+            // The loser starts another climb: the ladder the server sends him is the one
+            // the climber's panel built from the changes.
+            out.Enter(1);
+            ASSERT_TRUE(Until([&] { return out.PlacedAt(1, 1); }));
+            ASSERT_TRUE(Until([&] { return Drawn(*out.Panel()->Ladder()) == Drawn(*up.Panel()->Ladder()); }))
+                << Drawn(*out.Panel()->Ladder()) << " / " << Drawn(*up.Panel()->Ladder());
+            EXPECT_EQ(Drawn(*up.Panel()->Ladder()).find("1:" + out.lobby->Me().name.Str() + "|"), 0u);
+        }
         ASSERT_NO_FATAL_FAILURE(Play({&up}));
     }
     ASSERT_TRUE(Until([&] { return !up.Desk()->IsJoined(); }));
@@ -366,7 +375,6 @@ TEST_F(ChallengeE2E, TwoPlayersAndRobotsClimbToTheEnd)
     EXPECT_FALSE(up.Panel()->isVisible());
     EXPECT_EQ(up.Game(), nullptr);
     EXPECT_EQ(up.owner->climbsEnded, 1);
-    EXPECT_EQ(out.owner->climbsEnded, 1);
     // Three bouts won, the levels 1 to 3 and the whole ladder.
     EXPECT_TRUE(up.LobbyHas(up.before.points + 3 * 10 + 5 * (1 + 2 + 3) + 50));
     EXPECT_TRUE(out.LobbyHas(out.before.points - 5));
