@@ -239,6 +239,16 @@ protected:
         }
     }
 
+    // Plays the levels `from` to `to` of the climber's ladder alone against robots.
+    void ClimbAgainstRobots(Climber& c, int from, int to)
+    {
+        for (int level = from; level <= to; ++level) {
+            ASSERT_TRUE(Until([&] { return c.Desk()->Level() == level && c.PlacedAt(level, c.Desk()->DeskOfLevel()); }))
+                << "level " << level;
+            ASSERT_NO_FATAL_FAILURE(Play({&c}));
+        }
+    }
+
     platform::ManualClock clock;
     platform::RecordingMessageBoxes boxes;
     platform::ScriptedModalRunner modal;
@@ -402,6 +412,46 @@ TEST_F(ChallengeE2E, OnePlayerClimbsFiveLevelsAgainstRobots)
     ASSERT_TRUE(Until([&] { return c.View()->Desk(7)->State() == 0; }));
     EXPECT_FALSE(c.owner->playing);
     EXPECT_TRUE(c.LobbyHas(c.before.points + 5 * 10 + 5 * (1 + 2 + 3 + 4 + 5) + 50));
+}
+
+TEST_F(ChallengeE2E, ASecondClimberWaitsInTheQueueOfTheTopLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(300), {"alice", "bob"}));
+    Climber& a = *climbers[0];
+    Climber& b = *climbers[1];
+    const QString queued = QStringLiteral("进入第3关等待队列,请耐心等待...");
+    const QString passed = QStringLiteral("恭喜,你通过了所有的关!!");
+    a.Enter(1);
+    ASSERT_NO_FATAL_FAILURE(ClimbAgainstRobots(a, 1, 2));
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(3, 1) && a.Desk()->InGame(); })) << "alice plays the top level";
+
+    // Bob climbs behind her and finds the top desk taken: he waits in its queue.
+    b.Enter(1);
+    ASSERT_NO_FATAL_FAILURE(ClimbAgainstRobots(b, 1, 2));
+    ASSERT_TRUE(Until([&] { return b.Desk()->Level() == 3 && b.Desk()->QueuePlace() == 1; }));
+    EXPECT_EQ(b.Desk()->DeskOfLevel(), 0);
+    EXPECT_EQ(b.Game(), nullptr) << "no dialog while waiting";
+    EXPECT_TRUE(b.Panel()->isEnabled()) << "the exit button is reachable while queued";
+    EXPECT_EQ(b.Label(CColPanelDlg::kLevel), LevelText(3));
+    EXPECT_EQ(b.Label(CColPanelDlg::kDesk), QStringLiteral("等 待"));
+    EXPECT_EQ(boxes.Texts(), QStringList{queued});
+    // Level 3, place 1: queue place 6.
+    for (Climber* c : {&a, &b})
+        ASSERT_TRUE(Until([&] { return Drawn(*c->Panel()->Ladder()).find("q6:bob") != std::string::npos; }))
+            << Drawn(*c->Panel()->Ladder());
+    SavePanel(b, QStringLiteral("challenge-panel-queue.png"));
+
+    // Alice passes the top level; her seat goes to bob, first in the queue, who passes it too.
+    ASSERT_NO_FATAL_FAILURE(Play({&a}));
+    ASSERT_TRUE(Until([&] { return !a.Desk()->IsJoined(); }));
+    ASSERT_TRUE(Until([&] { return b.PlacedAt(3, 1); })) << "placed from the queue";
+    EXPECT_EQ(Drawn(*b.Panel()->Ladder()).find("q6:"), std::string::npos) << "his queue place is free";
+    EXPECT_EQ(b.Label(CColPanelDlg::kDesk), DeskText(6));
+    ASSERT_NO_FATAL_FAILURE(Play({&b}));
+    ASSERT_TRUE(Until([&] { return !b.Desk()->IsJoined(); }));
+    EXPECT_EQ(boxes.Texts(), (QStringList{queued, passed, passed}));
+    for (Climber* c : {&a, &b})
+        EXPECT_TRUE(c->LobbyHas(c->before.points + 3 * 10 + 5 * (1 + 2 + 3) + 50)) << c->lobby->Me().name.Str();
 }
 
 } // namespace
