@@ -4,10 +4,8 @@
 #include "server/CommonGround.h"
 #include "server/Room.h"
 
-#include "net/DeskMessage.h"
 #include "net/HallRecord.h"
 #include "net/MsgIds.h"
-#include "net/MsgRecord.h"
 
 namespace server {
 
@@ -20,7 +18,7 @@ std::unique_ptr<Ground> Ground::Make(const RoomConfig& room, GroundHost& host, c
 
 OutFrame DeskMsgFrame(uint8_t deskId, std::span<const uint8_t> data)
 {
-    return MakeOutFrame(net::DeskMessage::Build(deskId, data));
+    return MakeNestedFrame({net::RoomMsg::Desk, deskId}, data);
 }
 
 } // namespace server

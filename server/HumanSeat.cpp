@@ -6,7 +6,6 @@
 
 #include "net/ByteWriter.h"
 #include "net/MsgIds.h"
-#include "net/MsgRecord.h"
 
 namespace server {
 
@@ -22,7 +21,7 @@ void HumanSeat::Desk(uint8_t id, std::span<const uint8_t> data)
 
 void HumanSeat::Game(uint8_t id, std::span<const uint8_t> data)
 {
-    Desk(net::DeskMsg::Game, net::MsgRecord::Build(id, data).Bytes());
+    player_.Deliver(MakeNestedFrame({net::RoomMsg::Desk, net::DeskMsg::Game, id}, data));
 }
 
 void HumanSeat::Seated(const net::DeskRecord& desk) { Desk(net::DeskMsg::Seated, net::Encoded(desk)); }
