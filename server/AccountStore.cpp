@@ -11,13 +11,15 @@ namespace server {
 
 namespace {
 
+// The change log's ids need no AUTOINCREMENT: its rows are never deleted, so each new
+// id is past every earlier one anyway, and a change writes one page less.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS account("
     " name BLOB PRIMARY KEY, hash TEXT NOT NULL,"
     " points INTEGER NOT NULL DEFAULT 0, tally INTEGER NOT NULL DEFAULT 0,"
     " state INTEGER NOT NULL DEFAULT 1);"
     "CREATE TABLE IF NOT EXISTS points_change("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT, name BLOB NOT NULL, delta INTEGER NOT NULL);";
+    " id INTEGER PRIMARY KEY, name BLOB NOT NULL, delta INTEGER NOT NULL);";
 
 Account ReadAccount(const Statement& s)
 {
@@ -64,7 +66,9 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::s
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    // One thread uses a store's connection (the event loop's): no mutex of SQLite's around each call.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         error = "cannot open database " + path + ": " + sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
