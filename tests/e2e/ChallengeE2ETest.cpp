@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -414,11 +415,12 @@ TEST_F(ChallengeE2E, OnePlayerClimbsFiveLevelsAgainstRobots)
     EXPECT_TRUE(c.LobbyHas(c.before.points + 5 * 10 + 5 * (1 + 2 + 3 + 4 + 5) + 50));
 }
 
-TEST_F(ChallengeE2E, ASecondClimberWaitsInTheQueueOfTheTopLevel)
+TEST_F(ChallengeE2E, ClimbersQueueForTheTopDeskOneLeavesByTheExitButton)
 {
-    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(300), {"alice", "bob"}));
+    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(300), {"alice", "bob", "carl"}));
     Climber& a = *climbers[0];
     Climber& b = *climbers[1];
+    Climber& c = *climbers[2];
     const QString queued = QStringLiteral("进入第3关等待队列,请耐心等待...");
     const QString passed = QStringLiteral("恭喜,你通过了所有的关!!");
     a.Enter(1);
@@ -441,6 +443,20 @@ TEST_F(ChallengeE2E, ASecondClimberWaitsInTheQueueOfTheTopLevel)
             << Drawn(*c->Panel()->Ladder());
     SavePanel(b, QStringLiteral("challenge-panel-queue.png"));
 
+    // Carl queues behind bob and leaves by the exit button: his place goes from every ladder.
+    c.Enter(1);
+    ASSERT_NO_FATAL_FAILURE(ClimbAgainstRobots(c, 1, 2));
+    ASSERT_TRUE(Until([&] { return c.Desk()->Level() == 3 && c.Desk()->QueuePlace() == 2; }));
+    ASSERT_TRUE(Until([&] { return Drawn(*b.Panel()->Ladder()).find("q7:carl") != std::string::npos; }));
+    Click(c.Panel()->ExitButton(), c.Panel()->ExitButton()->rect().center());
+    EXPECT_FALSE(c.Desk()->IsJoined());
+    EXPECT_FALSE(c.Panel()->isVisible());
+    EXPECT_EQ(c.owner->climbsEnded, 1);
+    for (Climber* p : {&a, &b})
+        ASSERT_TRUE(Until([&] { return Drawn(*p->Panel()->Ladder()).find("q7:") == std::string::npos; }))
+            << Drawn(*p->Panel()->Ladder());
+    EXPECT_TRUE(c.LobbyHas(c.before.points + 2 * 10 + 5 * (1 + 2)));
+
     // Alice passes the top level; her seat goes to bob, first in the queue, who passes it too.
     ASSERT_NO_FATAL_FAILURE(Play({&a}));
     ASSERT_TRUE(Until([&] { return !a.Desk()->IsJoined(); }));
@@ -449,7 +465,7 @@ TEST_F(ChallengeE2E, ASecondClimberWaitsInTheQueueOfTheTopLevel)
     EXPECT_EQ(b.Label(CColPanelDlg::kDesk), DeskText(6));
     ASSERT_NO_FATAL_FAILURE(Play({&b}));
     ASSERT_TRUE(Until([&] { return !b.Desk()->IsJoined(); }));
-    EXPECT_EQ(boxes.Texts(), (QStringList{queued, passed, passed}));
+    EXPECT_EQ(boxes.Texts(), (QStringList{queued, queued, passed, passed}));
     for (Climber* c : {&a, &b})
         EXPECT_TRUE(c->LobbyHas(c->before.points + 3 * 10 + 5 * (1 + 2 + 3) + 50)) << c->lobby->Me().name.Str();
 }
