@@ -31,13 +31,17 @@ public:
     {
         return ClickControl(dialog, CGameClientDuiKang::IDC_MY_CARD + card - 1);
     }
+    // The turn's scores, which the next bout clears (its lines stay).
     bool TurnShown(const DeskPlayer& p, int turn) const override
     {
-        return p.Says(QStringLiteral("第[%1]轮").arg(turn));
+        return !p.Label(CGameClientDuiKang::kMasterScores.at(static_cast<size_t>(turn - 1))).isEmpty();
     }
     std::vector<int> SharedLabels() const override
     {
-        return {CGameClientDuiKang::IDC_MASTER_TOTAL, CGameClientDuiKang::IDC_CLIENT_TOTAL};
+        std::vector<int> ids{CGameClientDuiKang::IDC_MASTER_TOTAL, CGameClientDuiKang::IDC_CLIENT_TOTAL};
+        ids.insert(ids.end(), CGameClientDuiKang::kMasterScores.begin(), CGameClientDuiKang::kMasterScores.end());
+        ids.insert(ids.end(), CGameClientDuiKang::kClientScores.begin(), CGameClientDuiKang::kClientScores.end());
+        return ids;
     }
     bool MarksTurns() const override { return false; }
     std::optional<std::pair<QString, QString>> TurnLines(const net::GameFacts&, std::pair<int, int>, int) const override
