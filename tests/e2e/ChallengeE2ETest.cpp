@@ -324,6 +324,35 @@ TEST_F(ChallengeE2E, TwoPlayersMeetAtLevelOneTheWinnerGoesUpTheLoserIsOut)
     EXPECT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join('|').toStdString();
 }
 
+TEST_F(ChallengeE2E, ClosingTheDialogInAGameLeavesByForceAndTheOtherGoesUp)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(11, {}, {"alice", "bob"}));
+    Climber& a = *climbers[0];
+    Climber& b = *climbers[1];
+    a.Enter(1);
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(1, 1); }));
+    b.Enter(1);
+    for (Climber* c : {&a, &b})
+        ASSERT_TRUE(Until([&] { return c->PlacedAt(1, 1) && c->Desk()->InGame(); }));
+
+    // Bob closes his dialog in the game and chooses the forced exit in the leave dialog.
+    modal.Script(QDialog::Rejected, [](QDialog& d) { d.findChild<QPushButton*>(QString::number(1009))->click(); });
+    b.Game()->close();
+    EXPECT_EQ(modal.Ran().size(), 1u);
+    EXPECT_FALSE(b.Desk()->IsJoined());
+    EXPECT_FALSE(b.Panel()->isVisible());
+    EXPECT_EQ(b.owner->climbsEnded, 1);
+    EXPECT_TRUE(b.LobbyHas(b.before.points - 20)) << "the forced exit's points";
+
+    // Alice wins by forfeit and goes up.
+    ASSERT_TRUE(Until([&] { return a.PlacedAt(2, 1); }));
+    ASSERT_TRUE(Until([&] { return Drawn(*a.Panel()->Ladder()) == "4:alice| "; })) << Drawn(*a.Panel()->Ladder());
+    // The server tells the leaver that he lost that game.
+    ASSERT_TRUE(Until([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("输在了第1关")});
+    EXPECT_FALSE(b.Desk()->IsJoined());
+}
+
 // Robots that lose, called at once and answering at once.
 QStringList RobotsThatLose(int waitMs)
 {
