@@ -9,6 +9,8 @@
 #include "net/MsgRecord.h"
 #include "net/SeatNotice.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -121,7 +123,7 @@ void CommonGround::Sit(Participant& who, uint8_t desk, uint8_t seat)
         humans_.erase(&who);
 }
 
-void CommonGround::Stand(Participant& who)
+void CommonGround::Stand(const Participant& who)
 {
     const auto it = humans_.find(&who);
     if (it == humans_.end())
@@ -133,6 +135,15 @@ void CommonGround::Stand(Participant& who)
 void CommonGround::OnLeave(Participant& who)
 {
     Stand(who);
+}
+
+void CommonGround::Unanswered(uint8_t desk, uint8_t seat)
+{
+    // A robot always answers in the end; it never leaves its desk.
+    const auto it = std::find_if(humans_.begin(), humans_.end(),
+                                 [&](const auto& h) { return h.second.desk == desk && h.second.seat == seat; });
+    if (it != humans_.end())
+        Stand(*it->first);
 }
 
 void CommonGround::SeatTaken(uint8_t desk, uint8_t seat, const net::SeatEntry& entry)

@@ -38,13 +38,14 @@ private:
     };
 
     void Sit(Participant& who, uint8_t desk, uint8_t seat);
-    void Stand(Participant& who);
+    void Stand(const Participant& who);
     void Ignored(const char* what) const;
 
     void SeatTaken(uint8_t desk, uint8_t seat, const net::SeatEntry& entry) override;
     void SeatFreed(uint8_t desk, uint8_t seat) override;
     void GameStarted(uint8_t desk) override;
     void GameEnded(uint8_t desk) override;
+    void Unanswered(uint8_t desk, uint8_t seat) override;
 
     GroundHost& host_;
     uint32_t room_;

@@ -5,11 +5,14 @@
 
 #include "net/MsgIds.h"
 
+#include <vector>
+
 namespace server {
 
 Desk::Desk(uint8_t number, uint8_t seats, const net::GameFacts* game, DeskHost& host, const DeskServices& services,
            std::string name, Kind kind)
-    : number_(number), seats_(seats), game_(game), host_(host), services_(services), name_(std::move(name)), kind_(kind)
+    : number_(number), seats_(seats), game_(game), host_(host), services_(services), name_(std::move(name)), kind_(kind),
+      startWait_(services.clock)
 {
 }
 
@@ -66,6 +69,7 @@ bool Desk::Sit(Seat& who, uint8_t seat)
                                                  kind_ == Kind::Common,
                                                  Cat(name_, " desk ", static_cast<int>(number_)));
         session_->Begin();
+        startWait_.Set(services_.options.confirmWait, [this] { StartWaitOver(); });
     }
     return true;
 }
@@ -89,8 +93,24 @@ void Desk::Leave(uint8_t seat)
             stays->OpponentLeft(RoleOf(seat));
 }
 
+void Desk::StartWaitOver()
+{
+    if (!session_ || session_->GetState() != GameSession::State::Starting)
+        return;
+    std::vector<uint8_t> silent;
+    for (uint8_t seat = 1; seat <= 2; ++seat)
+        if (!session_->Answered(RoleOf(seat)))
+            silent.push_back(seat);
+    for (const uint8_t seat : silent) {
+        LogLine(Cat(name_, " desk ", static_cast<int>(number_), ": seat ", static_cast<int>(seat),
+                    " did not answer the start in time"));
+        host_.Unanswered(number_, seat);
+    }
+}
+
 void Desk::GameRunning()
 {
+    startWait_.Clear();
     announced_ = true;
     host_.GameStarted(number_);
 }
@@ -115,6 +135,7 @@ void Desk::EndGame()
 void Desk::GameOver()
 {
     spent_ = std::move(session_);
+    startWait_.Clear();
     // A game that never ran was never announced.
     if (announced_)
         host_.GameEnded(number_);

@@ -1,7 +1,10 @@
 #pragma once
 // One desk: its seats, its game session and its state. Two players seated start a
-// game; leaving frees a seat, and leaving a running game costs the leaver points. The
-// desk tells the room around it through its host, and its players through their seats.
+// game; leaving frees a seat, and leaving a running game costs the leaver points. A
+// player who does not answer 21 within the confirmation wait is taken off his seat, so
+// nobody holds his opponent in the start for ever. The desk tells the room around it
+// through its host, and its players through their seats.
+#include "server/Alarm.h"
 #include "server/GameSession.h"
 #include "server/Seat.h"
 
@@ -20,6 +23,9 @@ public:
     virtual void SeatFreed(uint8_t desk, uint8_t seat) = 0;
     virtual void GameStarted(uint8_t desk) = 0;
     virtual void GameEnded(uint8_t desk) = 0;
+    // Who sits at `seat` did not answer 21 in time: the host takes him off as when he
+    // leaves outside a game (Leave comes back to the desk).
+    virtual void Unanswered(uint8_t desk, uint8_t seat) = 0;
     // A bout of a game without confirmations ended (a ladder game): the host goes on
     // with NextBout or ends the game, but not inside this call's session frame.
     virtual void BoutDecided(uint8_t, const net::BoutResult&) {}
@@ -69,6 +75,7 @@ private:
     void GameRunning() override;
     void BoutDecided(const net::BoutResult& result) override;
     void GameOver() override;
+    void StartWaitOver();
     // The session of a game the seat plays in, after the last one is let go.
     GameSession* Playing(uint8_t seat);
     static Role RoleOf(uint8_t seat) { return seat == 1 ? Role::Master : Role::Client; }
@@ -84,6 +91,7 @@ private:
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<GameSession> spent_;  // ended inside its own call; let go later
     bool announced_ = false;              // room message 51 went out for this game
+    Alarm startWait_;
 };
 
 } // namespace server

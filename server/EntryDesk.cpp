@@ -28,7 +28,7 @@ EntryDesk::EntryDesk(uint8_t number, const net::LadderKindFacts& kind, GroundHos
             desks_.push_back(std::make_unique<Desk>(U8(ladder_.DeskNumber(level, d)), net::Ladder::kSeats,
                                                     net::FindGame(gameType), static_cast<DeskHost&>(*this), services,
                                                     name_, Desk::Kind::Ladder));
-            decisions_.push_back(std::make_unique<Alarm>(services.clock));
+            decisions_.push_back({std::make_unique<Alarm>(services.clock)});
             lone_.push_back({0, std::make_unique<Alarm>(services.clock)});
         }
     }
@@ -90,7 +90,7 @@ void EntryDesk::OnDeskMsg(Participant& from, uint8_t subChannel, const net::Reco
         if (data.Size() < q.Size() || at->desk != 0 || q.joinTag != m.tag
             || (placed && (q.level != at->level || q.place != at->place)))
             return Ignored("a queue exit not matching the sender's place");
-        return Quit(m);
+        return Quit(from.Key());
     }
     const auto p = net::LadderPosition::Decode(data);
     if (data.Size() < p.Size() || at->desk == 0 || p.joinTag != m.tag || p.level != at->level || p.desk != at->desk
@@ -99,7 +99,7 @@ void EntryDesk::OnDeskMsg(Participant& from, uint8_t subChannel, const net::Reco
     switch (id) {
     case net::DeskMsg::LeaveSeat:
     case net::DeskMsg::ForcedExit:
-        return Quit(m);
+        return Quit(from.Key());
     case net::DeskMsg::GameRunning:
         return DeskOf(at->level, at->desk).Answer(p.seat);
     default:
@@ -110,22 +110,38 @@ void EntryDesk::OnDeskMsg(Participant& from, uint8_t subChannel, const net::Reco
 
 void EntryDesk::Leave(Participant& who)
 {
-    if (const auto it = members_.find(who.Key()); it != members_.end())
-        Quit(it->second);
+    if (members_.contains(who.Key()))
+        Quit(who.Key());
 }
 
-void EntryDesk::Quit(Member& m)
+void EntryDesk::Unanswered(uint8_t desk, uint8_t seat)
 {
-    const LadderPlayer key = m.who->Key();
+    const auto pos = ladder_.PosOf(desk);
+    const LadderPlayer silent = book_.At(pos->level, pos->desk, seat);
+    if (IsRobot(silent))
+        return Apply(book_.Leave(silent));
+    if (members_.contains(silent))
+        Quit(silent);
+}
+
+void EntryDesk::Quit(LadderPlayer key)
+{
+    if (const auto at = book_.Find(key); at && at->desk != 0) {
+        const auto g = U8(ladder_.DeskNumber(at->level, at->desk));
+        if (decisions_[g - 1].settle->Pending())
+            SettleDecided(g);
+    }
+    // Settling may have put him out (lost, or every level passed).
+    const auto it = members_.find(key);
+    if (it == members_.end())
+        return;
     const auto at = book_.Find(key);
     if (at && at->desk != 0) {
-        const int g = ladder_.DeskNumber(at->level, at->desk);
-        Desk& desk = *desks_[static_cast<size_t>(g - 1)];
+        Desk& desk = DeskOf(at->level, at->desk);
         const LadderPlayer stays = book_.OpponentOf(key);
         const bool forfeit = desk.InGame() && stays != 0;
-        decisions_[static_cast<size_t>(g - 1)]->Clear();
         desk.Leave(U8(at->seat));
-        m.seat.reset();
+        it->second.seat.reset();
         if (forfeit) {
             Settle(at->level, at->desk, stays);
             members_.erase(key);
@@ -141,16 +157,21 @@ void EntryDesk::BoutDecided(uint8_t desk, const net::BoutResult& result)
     Desk& d = *desks_[desk - 1];
     if (result.masterWon == result.clientWon)
         return d.NextBout();
-    const uint8_t winnerSeat = result.masterWon ? 1 : 2;
+    Decision& decision = decisions_[desk - 1];
+    decision.winnerSeat = result.masterWon ? 1 : 2;
     // Settled after the session's own frame: settling ends the game and frees its seats.
-    decisions_[desk - 1]->Set(std::chrono::milliseconds(0), [this, desk, winnerSeat] {
-        const auto pos = ladder_.PosOf(desk);
-        const LadderPlayer winner = book_.At(pos->level, pos->desk, winnerSeat);
-        if (winner == 0)
-            return;
-        desks_[desk - 1]->EndGame();
-        Settle(pos->level, pos->desk, winner);
-    });
+    decision.settle->Set(std::chrono::milliseconds(0), [this, desk] { SettleDecided(desk); });
+}
+
+void EntryDesk::SettleDecided(uint8_t desk)
+{
+    decisions_[desk - 1].settle->Clear();
+    const auto pos = ladder_.PosOf(desk);
+    const LadderPlayer winner = book_.At(pos->level, pos->desk, decisions_[desk - 1].winnerSeat);
+    if (winner == 0)
+        return;
+    desks_[desk - 1]->EndGame();
+    Settle(pos->level, pos->desk, winner);
 }
 
 void EntryDesk::Settle(int level, int desk, LadderPlayer winner)

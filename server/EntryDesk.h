@@ -55,7 +55,11 @@ private:
     // Starts the robot wait of each desk where a player newly sits alone, and stops it
     // where nobody does any more.
     void WatchLoneSeats();
-    void Quit(Member& m);
+    // The player leaves the ladder from wherever he is. A game of his decided but not yet
+    // settled is settled first: he leaves from the place it gave him.
+    void Quit(LadderPlayer key);
+    // The decided game of ladder desk `desk` is settled for the winner of its bout.
+    void SettleDecided(uint8_t desk);
     // The game at `desk` of `level` is won by `winner`: level points, then he goes up.
     void Settle(int level, int desk, LadderPlayer winner);
     void ToAll(uint8_t id, std::span<const uint8_t> data);
@@ -66,6 +70,7 @@ private:
     void SeatFreed(uint8_t desk, uint8_t seat) override;
     void GameStarted(uint8_t desk) override;
     void GameEnded(uint8_t desk) override;
+    void Unanswered(uint8_t desk, uint8_t seat) override;
     void BoutDecided(uint8_t desk, const net::BoutResult& result) override;
 
     uint8_t number_;
@@ -75,7 +80,13 @@ private:
     std::string name_;
     LadderBook book_;
     std::vector<std::unique_ptr<Desk>> desks_;     // ladder desk g at g - 1
-    std::vector<std::unique_ptr<Alarm>> decisions_; // a decided game is settled after its bout's frame
+    // A decided game is settled after its bout's frame, or at once when one of its
+    // players leaves before.
+    struct Decision {
+        std::unique_ptr<Alarm> settle;
+        uint8_t winnerSeat = 0;
+    };
+    std::vector<Decision> decisions_; // ladder desk g at g - 1
     std::map<LadderPlayer, Member> members_;
     struct LoneSeat {
         LadderPlayer alone = 0;

@@ -43,6 +43,8 @@ public:
     void Begin();
     // 22 from a seat.
     void Answer(Role role);
+    // Whether `role` answered 21 (while starting).
+    bool Answered(Role role) const { return answered_[Index(role)]; }
     // 31 or 32; a choice that breaks the rules, or a second one in a turn, is ignored.
     void Choose(Role role, const Choice& choice);
     // 37 or 38, or the turn limit.

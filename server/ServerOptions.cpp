@@ -163,7 +163,9 @@ const std::vector<Option>& Options()
          [](ServerOptions& o, std::string_view v) { return Number(v, o.games.pointsAllLevels, 0, 1'000'000); }},
         {"--turn-limit-ms", "MS", "a player who sends nothing in a turn passes after this (default 190000)",
          [](ServerOptions& o, std::string_view v) { return Millis(v, o.games.turnLimit); }},
-        {"--confirm-wait-ms", "MS", "a game ends when a bout is not confirmed by both within this (default 60000)",
+        {"--confirm-wait-ms", "MS",
+         "a game ends when a bout is not confirmed by both within this, and a player who does not answer a game's "
+         "start within this is taken off his seat (default 60000)",
          [](ServerOptions& o, std::string_view v) { return Millis(v, o.games.confirmWait); }},
         {"--quiet", "", "no connection log on stderr",
          [](ServerOptions& o, std::string_view) { o.quiet = true; return true; }},

@@ -204,6 +204,70 @@ TEST_F(ChallengeGroundTest, LeavingFromEveryStateAndMessagesNotOfTheSendersPlace
     EXPECT_FALSE(Entry().Has(waiter));
 }
 
+// A player leaves a ladder game whose deciding bout is over but not yet settled (that
+// is one task later): the game is settled for the bout's winner first, and the leaver
+// goes from the place it gave him.
+struct EarlyLeave {
+    const char* name;
+    bool winnerLeaves;
+    uint8_t deskMsg; // 0: the connection drops
+    friend void PrintTo(const EarlyLeave& e, std::ostream* os) { *os << e.name; }
+};
+
+class DecidedThenLeftTest : public LadderFixture, public ::testing::WithParamInterface<EarlyLeave> {};
+
+TEST_P(DecidedThenLeftTest, TheBoutsWinnerWinsTheGame)
+{
+    FakeParticipant& a = Player();
+    FakeParticipant& b = Player();
+    FakeParticipant& c = Player();
+    FakeParticipant& d = Player();
+    for (FakeParticipant* p : {&a, &b, &c, &d})
+        Join(*p);
+    ClientWins(c, d);
+    ASSERT_EQ(Entry().Book().Find(d.Key())->level, 2) << "d waits alone at level 2";
+    Desk(a, DeskMsg::GameRunning, Pos(a));
+    Desk(b, DeskMsg::GameRunning, Pos(b));
+    Game(a, GameMsg::MasterTimedOut);
+    Game(b, GameMsg::ClientTimedOut);
+    TakeAll();
+
+    FakeParticipant& leaver = GetParam().winnerLeaves ? b : a;
+    if (GetParam().deskMsg != 0)
+        Desk(leaver, GetParam().deskMsg, Pos(leaver));
+    else
+        room.Leave(leaver);
+    EXPECT_EQ(desks.ledger.records["p2"].points, 10 + 5) << "b won the bout and level 1";
+    EXPECT_EQ(desks.ledger.records["p1"].points, -5) << "a lost the bout, and nothing more";
+    EXPECT_EQ(Take(a).back(), "d62");
+    EXPECT_FALSE(Entry().Has(a));
+    const Strings atLevel2 = Take(d);
+    if (GetParam().winnerLeaves) {
+        EXPECT_FALSE(Entry().Has(b));
+        EXPECT_EQ(Entry().Book().OpponentOf(d.Key()), 0u);
+        ASSERT_GE(atLevel2.size(), 3u);
+        EXPECT_EQ(Strings(atLevel2.end() - 3, atLevel2.end()), (Strings{"d27", "d42", "g2"}))
+            << "b sat down opposite d and left from there";
+    } else {
+        EXPECT_EQ(Entry().Book().OpponentOf(d.Key()), b.Key());
+        EXPECT_EQ(atLevel2.back(), "d21");
+    }
+    desks.clock.Advance(0ms);
+    EXPECT_TRUE(Take(d).empty()) << "nothing was left to settle";
+    TakeAll();
+    ExpectMirrorsMatch();
+}
+
+const EarlyLeave kEarlyLeaves[] = {
+    {"WinnerLeavesHisSeat", true, DeskMsg::LeaveSeat},
+    {"WinnerForcedExit", true, DeskMsg::ForcedExit},
+    {"WinnerDrops", true, 0},
+    {"LoserForcedExit", false, DeskMsg::ForcedExit},
+    {"LoserDrops", false, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Leaves, DecidedThenLeftTest, ::testing::ValuesIn(kEarlyLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class HighLadderTest : public ChallengeGroundTest {
 protected:
     HighLadderTest() : ChallengeGroundTest(13) {}

@@ -325,6 +325,63 @@ TEST_F(GameSessionTest, LeavingOutsideAGameIsFree)
     EXPECT_TRUE(desks.ledger.changes.empty());
 }
 
+TEST_F(GameSessionTest, AStartNotAnsweredInTimeTakesTheSilentPlayersOff)
+{
+    const auto& ground = static_cast<server::CommonGround&>(room.GetGround());
+    struct Case {
+        const char* name;
+        bool masterAnswers, clientAnswers;
+    };
+    const Case cases[] = {{"ClientSilent", true, false}, {"MasterSilent", false, true}, {"BothSilent", false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Sit(a, 1);
+        Sit(b, 2);
+        if (k.masterAnswers)
+            DeskMsg(a, DeskMsg::GameRunning, {1});
+        if (k.clientAnswers)
+            DeskMsg(b, DeskMsg::GameRunning, {2});
+        Clear();
+        desks.clock.Advance(59'999ms);
+        EXPECT_TRUE(a.Take().empty());
+        EXPECT_TRUE(b.Take().empty());
+        EXPECT_EQ(State(), server::Desk::State::Starting);
+        desks.clock.Advance(1ms);
+        EXPECT_EQ(State(), server::Desk::State::NoGame);
+        EXPECT_EQ(ground.At(kDesk, 1) != nullptr, k.masterAnswers);
+        EXPECT_EQ(ground.At(kDesk, 2) != nullptr, k.clientAnswers);
+        EXPECT_TRUE(desks.ledger.changes.empty()) << "no game ran";
+        // The one who answered hears it as the other's leaving outside a game.
+        const Strings stayerGets = {"d27", "r42", "g2"};
+        if (k.masterAnswers)
+            EXPECT_EQ(Names(a.Take()), stayerGets);
+        if (k.clientAnswers)
+            EXPECT_EQ(Names(b.Take()), stayerGets);
+        Clear();
+        DeskMsg(a, DeskMsg::LeaveSeat, {1, 1});
+        DeskMsg(b, DeskMsg::LeaveSeat, {1, 2});
+    }
+
+    // The one who stayed gets the next opponent and a new handshake, with a wait of its own.
+    Sit(a, 1);
+    Sit(b, 2);
+    DeskMsg(a, DeskMsg::GameRunning, {1});
+    desks.clock.Advance(60s);
+    DeskMsg(b, DeskMsg::GameRunning, {2});
+    Sit(c, 2);
+    Clear();
+    desks.clock.Advance(30s);
+    DeskMsg(a, DeskMsg::GameRunning, {1});
+    desks.clock.Advance(29'999ms);
+    DeskMsg(c, DeskMsg::GameRunning, {2});
+    EXPECT_EQ(Names(a.Take()), (Strings{"d22", "r51", "d24", "g6"}))
+        << "the late answer of the one taken off counted for nothing";
+    c.Take();
+    desks.clock.Advance(60s);
+    EXPECT_EQ(State(), server::Desk::State::InBout) << "the wait ends with the start";
+    EXPECT_TRUE(c.Take().empty());
+}
+
 class RobotDeskTest : public GameSessionTest {
 protected:
     RobotDeskTest() : GameSessionTest(3, 1, server::RobotPlay::Win) {}
@@ -364,6 +421,23 @@ TEST_F(RobotDeskTest, ARobotIsListedWaitsAloneAndPlaysBoutAfterBout)
     DeskMsg(a, DeskMsg::NextBout, {2}, 1);
     desks.clock.Advance(0ms);
     EXPECT_EQ(Names(a.Take()), (Strings{"g7"})) << "the robot always continues";
+}
+
+TEST_F(RobotDeskTest, APlayerWhoLeavesTheRobotWaitingInTheStartIsTakenOff)
+{
+    const auto& ground = static_cast<server::CommonGround&>(room.GetGround());
+    DeskMsg(a, DeskMsg::Sit, {1, 2}, 1);
+    desks.clock.Advance(0ms);
+    Clear();
+    desks.clock.Advance(60s);
+    EXPECT_EQ(ground.At(1, 2), nullptr);
+    EXPECT_NE(ground.At(1, 1), nullptr) << "the robot waits for the next opponent";
+    EXPECT_EQ(Names(a.Take()), (Strings{"r42"}));
+
+    DeskMsg(b, DeskMsg::Sit, {1, 2}, 1);
+    DeskMsg(b, DeskMsg::GameRunning, {2}, 1);
+    desks.clock.Advance(0ms);
+    EXPECT_EQ(Names(b.Take()), (Strings{"r42", "d2", "r41", "d21", "d22", "r51", "d24", "g6"}));
 }
 
 } // namespace

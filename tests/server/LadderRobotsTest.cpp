@@ -86,6 +86,39 @@ TEST_F(LadderRobotsTest, ARobotComesAfterTheWaitUnlessAnOpponentComesOrThePlayer
     ExpectMirrorsMatch();
 }
 
+TEST_F(LadderRobotsTest, APlayerWhoDoesNotAnswerTheStartIsTakenOffTheLadder)
+{
+    constexpr auto kStartWait = 60'000ms; // --confirm-wait-ms by default
+    FakeParticipant& a = Player();
+    FakeParticipant& b = Player();
+    Join(a);
+    Join(b);
+    Desk(a, DeskMsg::GameRunning, Pos(a));
+    TakeAll();
+    desks.clock.Advance(kStartWait - 1ms);
+    EXPECT_TRUE(Entry().Has(b));
+    desks.clock.Advance(1ms);
+    EXPECT_FALSE(Entry().Has(b));
+    EXPECT_EQ(Entry().Book().At(1, 1, 1), a.Key()) << "the one who answered keeps his place";
+    EXPECT_EQ(Take(a), (Strings{"d27", "d42", "g2"})) << "as when b leaves outside a game";
+    EXPECT_EQ(Take(b), (Strings{"d42"}));
+    EXPECT_TRUE(desks.ledger.changes.empty()) << "no game ran";
+    ExpectMirrorsMatch();
+
+    // Alone again, a waits the robot wait anew; now he is the silent one, and the robot
+    // that answered leaves the ladder with him.
+    desks.clock.Advance(kWait - 1ms);
+    EXPECT_EQ(Opponent(a), "");
+    desks.clock.Advance(1ms);
+    EXPECT_EQ(Opponent(a), RobotName(1));
+    EXPECT_EQ(Take(a), (Strings{"d41", "g1", "d21"}));
+    desks.clock.Advance(kStartWait);
+    EXPECT_FALSE(Entry().Has(a));
+    EXPECT_EQ(Entry().Book().At(1, 1, 1), 0u);
+    EXPECT_EQ(Entry().Book().At(1, 1, 2), 0u);
+    EXPECT_TRUE(desks.ledger.changes.empty());
+}
+
 TEST_F(LadderRobotsTest, ARobotThatLosesLetsThePlayerClimb)
 {
     FakeParticipant& a = Player();
