@@ -170,6 +170,27 @@ TEST_F(TimeLimitTest, ASilentPlayerPassesAndAnUnconfirmedBoutEndsTheGame)
     m.Expect({"d27", "r52"});
 }
 
+TEST_F(TimeLimitTest, APlayerWhoDoesNotAnswerTheStartIsTakenOffHisSeat)
+{
+    constexpr uint8_t desk = 2;
+    GamePlayer m = Enter("tavik", 0), c = Enter("lina", 0);
+    m.Desk(DeskMsg::Sit, {1, 1}, desk);
+    m.Expect({"d2", "r41"});
+    c.Expect({"r41"});
+    c.Desk(DeskMsg::Sit, {1, 2}, desk);
+    c.Expect({"d2", "r41", "d21"});
+    m.Expect({"r41", "g1", "d21"});
+    m.Desk(DeskMsg::GameRunning, {1}, desk);
+    // The client never answers: he is taken off as if he had left outside a game.
+    m.Expect({"d27", "r42", "g2"});
+    c.Expect({"r42"});
+    c.Desk(DeskMsg::Sit, {1, 2}, desk);
+    c.Expect({"d2", "r41", "d21"});
+    m.Expect({"r41", "g1", "d21"});
+    m.Desk(DeskMsg::LeaveSeat, {1, 1}, desk);
+    c.Desk(DeskMsg::LeaveSeat, {1, 2}, desk);
+}
+
 class RobotGameTest : public GamesServiceTest {
 protected:
     static void SetUpTestSuite() { Serve({"--robots", "1", "--robot-delay-ms", "0,0", "--robot-play", "win"}); }
