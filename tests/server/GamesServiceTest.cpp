@@ -149,9 +149,11 @@ TEST_F(GamesServiceTest, AForcedExitAndADropCostTheLeaverTheirPoints)
     }
 }
 
+// The limits leave the test's own answers a second on a loaded host and run out
+// well within a receive's 2 s wait.
 class TimeLimitTest : public GamesServiceTest {
 protected:
-    static void SetUpTestSuite() { Serve({"--turn-limit-ms", "300", "--confirm-wait-ms", "300"}); }
+    static void SetUpTestSuite() { Serve({"--turn-limit-ms", "1000", "--confirm-wait-ms", "1000"}); }
 };
 
 TEST_F(TimeLimitTest, ASilentPlayerPassesAndAnUnconfirmedBoutEndsTheGame)
