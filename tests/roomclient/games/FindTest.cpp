@@ -292,6 +292,28 @@ TEST_F(Find, ButtonsWaitForTheBoutAndASelection)
     }
 }
 
+// The opponent leaves after the press, before the turn's result: the next game starts
+// with the button on, not off until a countdown runs out.
+TEST_F(Find, APressBeforeTheOpponentLeftLeavesTheButtonOnForTheNextGame)
+{
+    for (const Game& g : kGames) {
+        for (uint8_t role : {1, 2}) {
+            SCOPED_TRACE(std::string(g.name) + (role == 1 ? " master" : " client"));
+            Open(g, role);
+            const int button = role == 1 ? 1030 : 1031;
+            for (size_t game = 1; game <= 2; ++game) {
+                Receive(FirstBout);
+                if (role == 2)
+                    probe.Click(CoverAt(2));
+                EXPECT_TRUE(probe.Button(button)->isEnabled()) << "game " << game;
+                probe.Click(button);
+                ASSERT_EQ(owner.sent.size(), game);
+                Receive(net::GameMsg::PlayerLeft, {static_cast<uint8_t>(3 - role)});
+            }
+        }
+    }
+}
+
 TEST_F(Find, TurnResultWithPositionsAndItemsOutOfRange)
 {
     Open(kGames[0], 2);
