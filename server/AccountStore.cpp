@@ -1,5 +1,6 @@
 #include "server/AccountStore.h"
 
+#include "server/Log.h"
 #include "server/Statement.h"
 
 #include <sqlite3.h>
@@ -87,10 +88,16 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, std::s
         error = "database " + path + " failed its integrity check";
         return nullptr;
     }
-    // A database in memory has no log to fold.
+    // A database in memory has no log to fold. Without a running checkpointer the
+    // serving connection keeps folding on its own: slower, but the log stays bounded.
     const char* file = sqlite3_db_filename(db, "main");
-    if (file && *file && store->Exec("PRAGMA wal_autocheckpoint=0"))
-        store->checkpointer_ = std::make_unique<WalCheckpointer>(file, foldEvery);
+    if (file && *file) {
+        auto checkpointer = std::make_unique<WalCheckpointer>(file, foldEvery);
+        if (checkpointer->Running() && store->Exec("PRAGMA wal_autocheckpoint=0"))
+            store->checkpointer_ = std::move(checkpointer);
+        else
+            LogLine("database " + path + ": no checkpointer, the log is folded on the event loop");
+    }
     return store;
 }
 

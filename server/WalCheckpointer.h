@@ -21,6 +21,8 @@ public:
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
+    // Whether its thread runs (its connection opened).
+    bool Running() const { return thread_.joinable(); }
     // One passive checkpoint now (it waits for no reader or writer); false when it failed.
     bool Fold();
 

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,25 @@ TEST_F(AccountStoreTest, TheLogIsFoldedBackByTheCheckpointerOnly)
     ASSERT_TRUE(checkpointer.Fold());
     EXPECT_GT(std::filesystem::file_size(path_), before) << "the changes reached the database file";
     ASSERT_TRUE(store->AddPoints("tavik", 1)) << "the store writes on while its log is folded";
+}
+
+// The store's own checkpointer folds on its period, with no call from the store.
+TEST_F(AccountStoreTest, TheCheckpointerFoldsOnItsOwn)
+{
+    std::string error;
+    auto store = AccountStore::Open(path_, error, std::chrono::milliseconds(1));
+    ASSERT_TRUE(store) << error;
+    const uintmax_t before = std::filesystem::file_size(path_);
+    // Many pages of accounts, more than an early fold of the schema could have put in the file.
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(store->Add({"p" + std::to_string(i), "h", 0, 0, AccountState::Active}));
+    // No time limit on the fold itself: a loaded host may hold the thread back a while.
+    bool folded = false;
+    for (int i = 0; i < 2000 && !folded; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        folded = std::filesystem::file_size(path_) > before;
+    }
+    EXPECT_TRUE(folded) << "the accounts reached the database file";
 }
 
 // A writer process streams points changes and reports each acknowledged one; it is
