@@ -371,8 +371,9 @@ QString DeskText(int g)
 
 TEST_F(ChallengeE2E, TwoPlayersAndRobotsClimbToTheEnd)
 {
-    // Long enough a wait for the second player to come before a robot does.
-    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(2000), {"alice", "bob"}));
+    // Long enough a wait for the second player to come before a robot does, even on a
+    // loaded host.
+    ASSERT_NO_FATAL_FAILURE(Open(11, RobotsThatLose(5000), {"alice", "bob"}));
     Climber& a = *climbers[0];
     Climber& b = *climbers[1];
     a.Enter(1);
