@@ -163,6 +163,7 @@ protected:
             c->room->SetRoomEntry(*entry);
             c->room->Create(&top, QRect(x, 0, 640, 510), 122);
             c->room->SetMyInfo(c->lobby->Me());
+            c->lobby->OnPush([room = c->room](const net::PlayerRecord& record) { room->SetMyInfo(record); });
             c->before = c->lobby->Me();
             x += 650;
             climbers.push_back(std::move(c));

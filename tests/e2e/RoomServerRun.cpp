@@ -154,9 +154,18 @@ std::optional<net::PlayerRecord> LobbySession::Pushed()
 {
     pending_ += socket_.readAll();
     while (std::optional<net::MsgRecord> record = NextRecord())
-        if (record->Id() == net::LobbyMsg::PlayerRecordChanged)
+        if (record->Id() == net::LobbyMsg::PlayerRecordChanged) {
             pushed_ = net::PlayerRecord::Decode(record->Data());
+            if (onPush_)
+                onPush_(*pushed_);
+        }
     return pushed_;
+}
+
+void LobbySession::OnPush(std::function<void(const net::PlayerRecord&)> pushed)
+{
+    onPush_ = std::move(pushed);
+    QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { Pushed(); });
 }
 
 std::optional<net::MsgRecord> LobbySession::NextRecord()

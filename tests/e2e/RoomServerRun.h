@@ -57,6 +57,9 @@ public:
     // Request 26, as the main window sends it at the end of a climb; the answer comes
     // as a push.
     void ChallengeLeft();
+    // Called with every pushed record as it arrives, as the main window hands it to its
+    // room windows.
+    void OnPush(std::function<void(const net::PlayerRecord&)> pushed);
 
 private:
     void Send(uint8_t id, std::span<const uint8_t> data, bool hallList = false);
@@ -70,5 +73,6 @@ private:
     net::PlayerRecord me_;
     net::HallList halls_;
     std::optional<net::PlayerRecord> pushed_;
+    std::function<void(const net::PlayerRecord&)> onPush_;
     QString failure_;
 };
