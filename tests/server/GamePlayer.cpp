@@ -9,14 +9,6 @@
 
 namespace servertest {
 
-std::string RecordName(const net::MsgRecord& m)
-{
-    if (m.Id() != net::RoomMsg::Desk)
-        return "r" + std::to_string(m.Id());
-    const uint8_t desk = m.Data().U8(0);
-    return desk == net::DeskMsg::Game ? "g" + std::to_string(m.Reader().U8(16)) : "d" + std::to_string(desk);
-}
-
 GamePlayer GamePlayer::Enter(const ServerProcess& server, const std::string& name, size_t hall)
 {
     GamePlayer p{name, static_cast<uint32_t>((hall + 1) * 100 + 1), std::make_unique<TestClient>(server.LobbyPort()),

@@ -2,6 +2,7 @@
 // A player of the real server's games for loopback tests: a lobby session and one
 // room connection, desk and game messages sent with the net/ codecs, and what arrives
 // read as short names ("r51" room message, "d21" desk message, "g35" game message).
+#include "RecordName.h"
 #include "ServerProcess.h"
 #include "TestClient.h"
 
@@ -15,8 +16,6 @@
 namespace servertest {
 
 using Strings = std::vector<std::string>;
-
-std::string RecordName(const net::MsgRecord& m);
 
 struct GamePlayer {
     std::string name;

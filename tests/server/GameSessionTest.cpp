@@ -4,6 +4,7 @@
 #include "server/Room.h"
 
 #include "FakeParticipant.h"
+#include "RecordName.h"
 #include "TestDesks.h"
 
 #include "net/BoutResult.h"
@@ -25,25 +26,15 @@ namespace {
 using namespace std::chrono_literals;
 using servertest::FakeLedger;
 using servertest::FakeParticipant;
+using servertest::RecordName;
 namespace DeskMsg = net::DeskMsg;
 namespace GameMsg = net::GameMsg;
-
-// "r41" a room message, "d21" a desk message, "g35" a game message in desk message 20.
-std::string Name(const net::MsgRecord& m)
-{
-    if (m.Id() != net::RoomMsg::Desk)
-        return "r" + std::to_string(m.Id());
-    const uint8_t desk = m.Data().U8(0);
-    if (desk != DeskMsg::Game)
-        return "d" + std::to_string(desk);
-    return "g" + std::to_string(m.Reader().U8(16));
-}
 
 std::vector<std::string> Names(const std::vector<net::MsgRecord>& records)
 {
     std::vector<std::string> out;
     for (const auto& r : records)
-        out.push_back(Name(r));
+        out.push_back(RecordName(r));
     return out;
 }
 
@@ -51,7 +42,7 @@ std::vector<std::string> Names(const std::vector<net::MsgRecord>& records)
 net::ByteReader GameData(const std::vector<net::MsgRecord>& records, uint8_t id)
 {
     for (const auto& r : records)
-        if (Name(r) == "g" + std::to_string(id))
+        if (RecordName(r) == "g" + std::to_string(id))
             return r.Reader().From(24);
     ADD_FAILURE() << "no game message " << int(id);
     static const uint8_t none[1] = {};

@@ -6,6 +6,7 @@
 #include "server/Room.h"
 
 #include "FakeParticipant.h"
+#include "RecordName.h"
 #include "ShownLadder.h"
 #include "TestDesks.h"
 
@@ -29,18 +30,6 @@ namespace servertest {
 using Strings = std::vector<std::string>;
 namespace DeskMsg = net::DeskMsg;
 namespace GameMsg = net::GameMsg;
-
-// "r51" a room message, "d61" a desk message, "g1" a game message in desk message 20.
-inline std::string Name(const net::MsgRecord& m)
-{
-    if (m.Id() != net::RoomMsg::Desk)
-        return "r" + std::to_string(m.Id());
-    const uint8_t desk = m.Data().U8(0);
-    if (desk != DeskMsg::Game)
-        return "d" + std::to_string(desk);
-    return "g" + std::to_string(m.Reader().U8(16));
-}
-
 
 class LadderFixture : public ::testing::Test {
 protected:
@@ -71,7 +60,7 @@ protected:
             // Players entering the room aside.
             if (m.Id() != net::RoomMsg::Desk && m.Id() != net::RoomMsg::GameStarted && m.Id() != net::RoomMsg::GameEnded)
                 continue;
-            names.push_back(Name(m));
+            names.push_back(RecordName(m));
             if (m.Id() != net::RoomMsg::Desk)
                 continue;
             const uint8_t id = m.Data().U8(0);
@@ -94,7 +83,7 @@ protected:
     const net::MsgRecord& Record(FakeParticipant& p, uint8_t id)
     {
         for (const auto& m : last[&p])
-            if (Name(m) == "d" + std::to_string(id))
+            if (RecordName(m) == "d" + std::to_string(id))
                 return m;
         ADD_FAILURE() << "no desk message " << int(id);
         static const net::MsgRecord none(16);
