@@ -4,7 +4,7 @@
 if(TARGET morvane_roomclient AND TARGET morvane-server AND TARGET morvane_platform_testing AND benchmark_FOUND)
   set(e2e ${PROJECT_SOURCE_DIR}/tests/e2e)
   add_executable(pick_latency_bench ${CMAKE_CURRENT_LIST_DIR}/PickLatencyBench.cpp ${e2e}/DeskPlayer.cpp
-                 ${e2e}/DeskTable.cpp ${e2e}/FamilyPlay.cpp ${e2e}/RoomServerRun.cpp)
+                 ${e2e}/DeskTable.cpp ${e2e}/FamilyPlay.cpp ${e2e}/RoomServerRun.cpp ${e2e}/RoomWindows.cpp)
   target_include_directories(pick_latency_bench PRIVATE ${e2e})
   target_link_libraries(pick_latency_bench PRIVATE morvane_roomclient morvane_server morvane_platform_testing
                         benchmark::benchmark)

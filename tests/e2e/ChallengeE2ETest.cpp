@@ -7,6 +7,7 @@
 #include "GameFilm.h"
 #include "GameTally.h"
 #include "RoomServerRun.h"
+#include "RoomWindows.h"
 
 #include "roomclient/ColDeskGroundClient.h"
 #include "roomclient/ColGameDeskGround.h"
@@ -147,37 +148,24 @@ protected:
         ASSERT_TRUE(server->Started()) << server->Failure().toStdString();
         top.resize(1300, 520);
         top.show();
-        int x = 0;
         for (const char* n : names) {
             auto c = std::make_unique<Climber>();
             c->lobby = std::make_unique<LobbySession>(server->LobbyPort(), n);
             ASSERT_TRUE(c->lobby->LoggedIn()) << c->lobby->Failure().toStdString();
-            std::optional<net::RoomEntry> entry;
-            for (const net::HallEntry& hall : c->lobby->Halls().halls)
-                if (hall.hall.groundMode == static_cast<uint8_t>(net::GroundMode::Challenge) &&
-                    hall.hall.gameType == kind && !hall.rooms.empty() && !entry)
-                    entry = net::RoomEntry::From(hall.hall, hall.rooms.front());
+            const std::optional<net::RoomEntry> entry =
+                FirstRoomOf(c->lobby->Halls(), net::GroundMode::Challenge, kind);
             ASSERT_TRUE(entry) << "a challenge room of the ladder kind";
             c->owner = std::make_unique<ClimberOwner>(*c->lobby);
-            c->room = new CHallClient(c->owner.get());
-            c->room->SetRoomEntry(*entry);
-            c->room->Create(&top, QRect(x, 0, 640, 510), 122);
-            c->room->SetMyInfo(c->lobby->Me());
+            c->room = OpenRoomWindow(*c->owner, *entry, c->lobby->Me(), top, static_cast<int>(climbers.size()));
             c->lobby->OnPush([room = c->room](const net::PlayerRecord& record) { room->SetMyInfo(record); });
             c->before = c->lobby->Me();
-            x += 650;
             climbers.push_back(std::move(c));
         }
-        // Login, player list and desk list, each on the room's timer after the answer before it.
-        const std::vector<std::function<bool(const Climber&)>> answers{
-            [](const Climber& c) { return c.room->Session()->IsLoggedIn(); },
-            [](const Climber& c) { return !c.room->Session()->Players().empty(); },
-            [](const Climber& c) { return c.View() && c.View()->HasDeskList(); }};
-        for (const auto& answered : answers) {
-            clock.Advance(CRoomSession::kTimerPeriod);
-            for (auto& c : climbers)
-                ASSERT_TRUE(Until([&] { return answered(*c); }));
-        }
+        std::vector<CHallClient*> rooms;
+        for (auto& c : climbers)
+            rooms.push_back(c->room);
+        const QString missing = EnterRooms(clock, rooms);
+        ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
         for (auto& c : climbers)
             c->View()->SetDialogMaker(TalliedDialogMaker());
     }

@@ -1,13 +1,13 @@
 #include "DeskTable.h"
 
+#include "RoomWindows.h"
+
 #include "net/RoomEntry.h"
 #include "platform/testing/ManualClock.h"
 #include "roomclient/GameStartDlg.h"
-#include "roomclient/RoomSession.h"
 
 #include <QApplication>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -33,39 +33,23 @@ QString DeskTable::Open(uint8_t gameType, const QStringList& options, std::initi
         return server_->Failure();
     top_.resize(1300, 520);
     top_.show();
-    int x = 0;
     for (const char* n : names) {
         auto p = std::make_unique<DeskPlayer>();
         p->lobby = std::make_unique<LobbySession>(server_->LobbyPort(), n);
         if (!p->lobby->LoggedIn())
             return p->lobby->Failure();
-        std::optional<net::RoomEntry> entry;
-        for (const net::HallEntry& hall : p->lobby->Halls().halls)
-            if (hall.hall.groundMode == static_cast<uint8_t>(net::GroundMode::Common) &&
-                hall.hall.gameType == game_.gameType && !hall.rooms.empty() && !entry)
-                entry = net::RoomEntry::From(hall.hall, hall.rooms.front());
+        const std::optional<net::RoomEntry> entry =
+            FirstRoomOf(p->lobby->Halls(), net::GroundMode::Common, game_.gameType);
         if (!entry)
             return QStringLiteral("no common room of the game");
-        p->room = new CHallClient(&p->owner);
-        p->room->SetRoomEntry(*entry);
-        p->room->Create(&top_, QRect(x, 0, 640, 510), 122);
-        p->room->SetMyInfo(p->lobby->Me());
+        p->room = OpenRoomWindow(p->owner, *entry, p->lobby->Me(), top_, static_cast<int>(players_.size()));
         p->before = p->lobby->Me().points;
-        x += 650;
         players_.push_back(std::move(p));
     }
-    // Login, player list and desk list, each on the room's timer after the answer before it.
-    const std::vector<std::pair<const char*, std::function<bool(const DeskPlayer&)>>> answers{
-        {"room login", [](const DeskPlayer& p) { return p.room->Session()->IsLoggedIn(); }},
-        {"player list", [](const DeskPlayer& p) { return !p.room->Session()->Players().empty(); }},
-        {"desk list", [](const DeskPlayer& p) { return p.View()->HasDeskList(); }}};
-    for (const auto& [what, answered] : answers) {
-        clock_.Advance(CRoomSession::kTimerPeriod);
-        for (auto& p : players_)
-            if (!Until([&] { return answered(*p); }))
-                return QStringLiteral("no %1").arg(QString::fromLatin1(what));
-    }
-    return {};
+    std::vector<CHallClient*> rooms;
+    for (const auto& p : players_)
+        rooms.push_back(p->room);
+    return EnterRooms(clock_, rooms);
 }
 
 QString DeskTable::Start(const std::vector<DeskPlayer*>& seated)
