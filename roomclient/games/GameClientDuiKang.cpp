@@ -62,16 +62,8 @@ void CGameClientDuiKang::RcvMsg(std::span<const uint8_t> relayed)
 void CGameClientDuiKang::ResetGame()
 {
     CPureGameClientBase::ResetGame();
-    turnsPerBout_ = Game().turnsPerBout;
-    turn_ = 0;
-    bout_ = 0;
     ownPick_ = 0;
     lastTurn_ = {};
-}
-
-void CGameClientDuiKang::SetPoints(int32_t points)
-{
-    ShowPoints(points);
 }
 
 CGifCtrl* CGameClientDuiKang::Card(int firstId, int k) const

@@ -35,7 +35,6 @@ public:
     void SetDeskInfo(CGameDialogOwner* owner, net::DeskRecord desk) override;
     void RcvMsg(std::span<const uint8_t> relayed) override;
     void ResetGame() override;
-    void SetPoints(int32_t points) override;
 
     // Own card k (1 to the number of cards) is played: on the stage, the row disabled,
     // the pick sent.

@@ -98,18 +98,10 @@ void CHideGuessClient::ResetGame()
 {
     CPureGameClientBase::ResetGame();
     selection_ = 0;
-    turn_ = 0;
-    turnsPerBout_ = Game().turnsPerBout;
-    bout_ = 0;
     last_ = {};
     // A press before the opponent left would keep its button off through the next game.
     Control(IDC_MASTER_BUTTON)->setEnabled(true);
     Control(IDC_CLIENT_BUTTON)->setEnabled(true);
-}
-
-void CHideGuessClient::SetPoints(int32_t points)
-{
-    ShowPoints(points);
 }
 
 void CHideGuessClient::LoadGameGifs()

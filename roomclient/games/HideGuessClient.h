@@ -22,7 +22,6 @@ public:
     void SetDeskInfo(CGameDialogOwner* owner, net::DeskRecord desk) override;
     void RcvMsg(std::span<const uint8_t> relayed) override;
     void ResetGame() override;
-    void SetPoints(int32_t points) override;
 
     // The selected position (1 to 3), 0 for none.
     uint8_t Selection() const { return selection_; }

@@ -139,6 +139,9 @@ void CPureGameClientBase::SendMsg(const uint8_t* msg, uint16_t length)
 
 void CPureGameClientBase::ResetGame()
 {
+    turnsPerBout_ = game_.turnsPerBout;
+    turn_ = 0;
+    bout_ = 0;
     mayChoose_ = 0;
     opponent_ = {};
     boutResult_ = {};
@@ -148,7 +151,10 @@ void CPureGameClientBase::ResetGame()
         opponent_ = desk_.seats[0].player;
 }
 
-void CPureGameClientBase::SetPoints(int32_t) {}
+void CPureGameClientBase::SetPoints(int32_t points)
+{
+    ShowPoints(points);
+}
 
 void CPureGameClientBase::ShowPoints(int32_t points)
 {

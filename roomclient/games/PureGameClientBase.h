@@ -60,9 +60,8 @@ public:
     // the game message id at 16, its data from 24. Games dispatch with DispatchGameMsg.
     virtual void RcvMsg(std::span<const uint8_t> relayed);
     virtual void SendMsg(const uint8_t* msg, uint16_t length);
-    // Games: the base part, then their own fields.
+    // The turn and bout counts and the opponent; games: the base part, then their own fields.
     virtual void ResetGame();
-    // Games show the points with ShowPoints.
     virtual void SetPoints(int32_t points);
 
     bool IsMaster() const { return isMaster_ != 0; }

@@ -22,14 +22,6 @@ public:
         RefreshPlayers();
     }
     void RcvMsg(std::span<const uint8_t> relayed) override { DispatchGameMsg(relayed); }
-    void ResetGame() override
-    {
-        CPureGameClientBase::ResetGame();
-        turnsPerBout_ = Game().turnsPerBout;
-        turn_ = 0;
-        bout_ = 0;
-    }
-    void SetPoints(int32_t points) override { ShowPoints(points); }
 
     bool MayChoose() const { return mayChoose_ != 0; }
     uint16_t Bout() const { return bout_; }
