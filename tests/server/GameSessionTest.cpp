@@ -344,10 +344,12 @@ TEST_F(GameSessionTest, AStartNotAnsweredInTimeTakesTheSilentPlayersOff)
         EXPECT_TRUE(desks.ledger.changes.empty()) << "no game ran";
         // The one who answered hears it as the other's leaving outside a game.
         const Strings stayerGets = {"d27", "r42", "g2"};
-        if (k.masterAnswers)
+        if (k.masterAnswers) {
             EXPECT_EQ(Names(a.Take()), stayerGets);
-        if (k.clientAnswers)
+        }
+        if (k.clientAnswers) {
             EXPECT_EQ(Names(b.Take()), stayerGets);
+        }
         Clear();
         DeskMsg(a, DeskMsg::LeaveSeat, {1, 1});
         DeskMsg(b, DeskMsg::LeaveSeat, {1, 2});
